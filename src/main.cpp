@@ -1,0 +1,2 @@
+// The fajovia program (placeholder until the engine lands).
+int main() { return 0; }

@@ -1,0 +1,21 @@
+// The app's plain log: ordinary lines and error lines, nothing else. Lines go to standard error
+// unless a sink is installed (tests capture them; the headless runner prints them).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class LogKind { Ordinary, Error };
+
+using LogSink = std::function<void(LogKind, std::string_view)>;
+
+void Log(std::string_view line);
+void LogError(std::string_view line);
+
+// Replaces where lines go and returns the previous sink; an empty sink means standard error.
+LogSink SetLogSink(LogSink sink);
+
+} // namespace platform
