@@ -1,0 +1,21 @@
+#include "app/AppSettings.h"
+
+#include "BuildSettings.h"
+
+AppSettings AppSettings::Defaults() {
+    AppSettings settings;
+    settings.hostUrl = buildsettings::hostUrl;
+    settings.storePackageId = buildsettings::storePackageId;
+    settings.storeAppId = buildsettings::storeAppId;
+    settings.storeIosPrefix = buildsettings::storeIosPrefix;
+    settings.storeWebUrlPrefix = buildsettings::storeWebUrlPrefix;
+    settings.previousFamiliesPageUrl = buildsettings::previousFamiliesPageUrl;
+    settings.withdrawnBanknotesPageUrl = buildsettings::withdrawnBanknotesPageUrl;
+    settings.caFile = buildsettings::caFile;
+    return settings;
+}
+
+AppSettings& AppSettings::Current() {
+    static AppSettings settings = Defaults();
+    return settings;
+}

@@ -1,0 +1,37 @@
+// What the fajovia program was asked to do, from its command line.
+#pragma once
+
+#include "app/AppSettings.h"
+#include "platform/device/DeviceSettings.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct ProgramOptions {
+    bool headless = false;
+    // Headless: run this many frames and stop (without a script).
+    std::optional<int> frames;
+    // Headless: the script to run.
+    std::string script;
+    // Headless: the engine's clock runs as fast as it can instead of in real time.
+    bool fast = false;
+    bool screenReader = false;
+    std::string dataDir;
+    std::string contentDir;
+    std::string resourcesDir;
+    platform::DeviceSettings device;
+    AppSettings settings = AppSettings::Defaults();
+    bool help = false;
+};
+
+struct OptionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Throws OptionError naming the option that is unknown, lacks its value or has a bad one.
+ProgramOptions ParseProgramOptions(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string ProgramUsage();

@@ -1,0 +1,16 @@
+// Folding a newer catalogue document into the stored catalogue: bills are matched by idBill,
+// elements by idElement; withdrawn records are removed, new ones take the places of removed ones.
+#pragma once
+
+#include "catalogue/Save.h"
+
+#include <string_view>
+
+// Merges `incoming` into `stored` and logs as it goes; saving and reloading are the caller's.
+// The incoming records are taken over: added bills and elements are those very objects.
+// Throws CatalogueError on a bad date or a repeated key; `stored.bills` then keeps its list,
+// though values already copied into stored records stay.
+void MergeCatalogue(Save& stored, Save incoming);
+
+// The same for a document given as JSON text; a text that does not read changes nothing.
+void MergeCatalogueText(Save& stored, std::string_view newJson);

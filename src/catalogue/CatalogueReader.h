@@ -1,0 +1,13 @@
+// Reading catalogue documents and bill objects from JSON text. Keys match exactly; unknown keys
+// are ignored; a missing key (or a null value) leaves its field at its initial value.
+#pragma once
+
+#include "catalogue/Bill.h"
+#include "catalogue/Save.h"
+
+#include <string_view>
+
+// Throws CatalogueError for text that is not JSON (the message gives line and column), for a top
+// level that is not an object, and for a value of the wrong JSON type (the message gives its path).
+Save ReadSave(std::string_view text);
+Bill ReadBill(std::string_view text);

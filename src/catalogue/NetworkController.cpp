@@ -1,0 +1,354 @@
+#include "catalogue/NetworkController.h"
+
+#include "app/AppSettings.h"
+#include "catalogue/CatalogueDate.h"
+#include "catalogue/CatalogueError.h"
+#include "catalogue/CatalogueMerge.h"
+#include "catalogue/CatalogueReader.h"
+#include "catalogue/CatalogueWriter.h"
+#include "catalogue/DataManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/device/Device.h"
+#include "platform/io/Paths.h"
+#include "platform/io/RequestAwait.h"
+#include "platform/io/WebClient.h"
+#include "platform/media/ResourceTextures.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* webCatalogueDate = "1605160800000";
+constexpr const char* emptyCatalogue = "{ \"bills\": [] }";
+
+platform::WebClient& Client() { return platform::Services::Get<platform::WebClient>(); }
+
+bool Failed(const platform::WebRequest& request) {
+    return request.Result() != platform::WebResult::Success;
+}
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+// Checks that a catalogue answer is one JSON array before it is wrapped into a document, so a
+// body can never add keys of its own to the document around it.
+void RequireJsonArray(const std::string& body) {
+    const auto parsed = nlohmann::json::parse(body, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_array()) {
+        throw CatalogueError("the service's answer is not a JSON array");
+    }
+}
+
+std::string FailureText(const platform::WebRequest& request) {
+    if (request.Result() == platform::WebResult::HttpError) {
+        return "HTTP " + std::to_string(request.Status());
+    }
+    return request.Error();
+}
+
+// A file path as a file:// address; every byte outside the unreserved set but "/" is
+// percent-encoded.
+std::string FileUrl(const std::filesystem::path& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : path.generic_string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
+
+} // namespace
+
+bool ParseTrueFalse(const std::string& body) {
+    const auto first = body.find_first_not_of(" \t\r\n\f\v");
+    if (first == std::string::npos) {
+        throw CatalogueError("an empty answer where \"true\" or \"false\" was expected");
+    }
+    const auto last = body.find_last_not_of(" \t\r\n\f\v");
+    std::string word = body.substr(first, last - first + 1);
+    std::transform(word.begin(), word.end(), word.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (word == "true") {
+        return true;
+    }
+    if (word == "false") {
+        return false;
+    }
+    throw CatalogueError("the answer is neither \"true\" nor \"false\"");
+}
+
+std::string PercentEncodePathSegment(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string encoded;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            encoded += static_cast<char>(c);
+        } else {
+            encoded += '%';
+            encoded += hex[c >> 4];
+            encoded += hex[c & 15];
+        }
+    }
+    return encoded;
+}
+
+std::string UpToFirstDot(const std::string& text) { return text.substr(0, text.find('.')); }
+
+NetworkController::NetworkController() : hostUrl(AppSettings::Current().hostUrl) {}
+
+void NetworkController::OnStarted() { StartSequence(GetLocalDate()); }
+
+std::string NetworkController::ServiceUrl(const std::string& path) const {
+    return hostUrl + wsAppName + path;
+}
+
+std::string NetworkController::ShippedCatalogueUrl() {
+    const std::filesystem::path file = platform::ContentDirectory() / "bills.json";
+    if (platform::Services::Get<platform::Device>().Platform() ==
+        platform::RuntimePlatform::Android) {
+        return file.generic_string();
+    }
+    return FileUrl(file);
+}
+
+std::string NetworkController::CurrentEpoch() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+// --- The version question ---------------------------------------------------------------------
+
+void NetworkController::IsVersionCompatible() {
+    const bool android =
+        platform::Services::Get<platform::Device>().Platform() == platform::RuntimePlatform::Android;
+    const std::string path = std::string("/isCompatibleVersion") + (android ? "Android" : "iOS") +
+                             "/" + std::to_string(DataManager::instance().GetVersionNumber());
+    StartSequence(VersionQuestion(ServiceUrl(path)));
+}
+
+platform::Sequence NetworkController::VersionQuestion(std::string url) {
+    auto answer = Client().Get(url);
+    const double deadline = OwnerEngine().RealTimePrecise() +
+                            AppSettings::Current().versionQuestionTimeout.count() / 1000.0;
+    platform::Engine* engine = &OwnerEngine();
+    co_await platform::until(
+        [answer, deadline, engine] { return answer->IsDone() || engine->RealTimePrecise() >= deadline; });
+    if (!answer->IsDone()) {
+        answer->Cancel();
+        platform::Log("version question timed out: " + url);
+        DataManager::instance().DownloadData();
+        co_return;
+    }
+    if (Failed(*answer)) {
+        platform::Log("version question failed (" + FailureText(*answer) + "): " + url);
+        DataManager::instance().DownloadData();
+        co_return;
+    }
+    const bool compatible = ParseTrueFalse(answer->Text());
+    compareVersionsCallback.Invoke(compatible);
+}
+
+// --- New data since a date --------------------------------------------------------------------
+
+void NetworkController::AreNewData(std::string date) {
+    const std::string path = "/areNewData/" + PercentEncodePathSegment(date);
+    platform::Log(path);
+    StartSequence(NewDataQuestion(ServiceUrl(path), std::move(date)));
+}
+
+platform::Sequence NetworkController::NewDataQuestion(std::string url, std::string date) {
+    auto answer = Client().Get(url);
+    co_await platform::request(answer);
+    if (Failed(*answer)) {
+        platform::Log("new-data question failed (" + FailureText(*answer) + ")");
+        co_return;
+    }
+    StartSequence(GetLocalDate());
+    const bool areNewData = ParseTrueFalse(answer->Text());
+    DecideUpdate(areNewData, date);
+}
+
+void NetworkController::DecideUpdate(bool areNewData, const std::string& date) {
+    const std::int64_t stored = ParseDateOrZero(date);
+    const std::int64_t shipped = ParseDateOrZero(localPastDate);
+    const bool shippedIsNewer = stored < shipped;
+    platform::Log("aux y local: " + std::to_string(stored) + " - " + std::to_string(shipped));
+    platform::Log(std::string("+++++++++++++VALOOOOOR:") + TrueFalse(areNewData));
+    platform::Log(std::string("Local check was: ") + TrueFalse(shippedIsNewer));
+    if (areNewData) {
+        platform::Log("fue online true, a actualizar!");
+        GetNewData(date);
+    } else if (shippedIsNewer) {
+        platform::Log("fue local true, a actualizar!");
+        LoadLocalJSON();
+    } else {
+        DataManager::instance().LoadData();
+    }
+}
+
+// --- Changes since a date ---------------------------------------------------------------------
+
+void NetworkController::GetNewData(std::string date) {
+    const std::string path =
+        "/getBillsByUpdateDateGreaterThanEqual/" + PercentEncodePathSegment(date);
+    StartSequence(ChangesSince(ServiceUrl(path)));
+}
+
+platform::Sequence NetworkController::ChangesSince(std::string url) {
+    auto answer = Client().Get(url);
+    co_await platform::request(answer);
+    if (Failed(*answer)) {
+        platform::Log("changes request failed (" + FailureText(*answer) + ")");
+        co_return;
+    }
+    RequireJsonArray(answer->Text());
+    CheckAndReplaceData("{\"update_date\": \" " + CurrentEpoch() +
+                        "\", \"bills\": " + answer->Text() + " }");
+}
+
+// --- The whole catalogue ----------------------------------------------------------------------
+
+void NetworkController::CreateDataBase() {
+    const std::string path = "/getActiveBills";
+    platform::Log(path);
+    StartSequence(WholeCatalogue(ServiceUrl(path)));
+}
+
+platform::Sequence NetworkController::WholeCatalogue(std::string url) {
+    auto answer = Client().Get(url);
+    co_await platform::request(answer);
+    if (Failed(*answer)) {
+        platform::Log("catalogue request failed (" + FailureText(*answer) + ")");
+        LoadSaveJSON(emptyCatalogue);
+        co_return;
+    }
+    RequireJsonArray(answer->Text());
+    LoadSaveJSON("{ \"bills\": " + answer->Text() + " }");
+}
+
+void NetworkController::LoadSaveJSON(std::string text) {
+    Save save = ReadSave(text);
+    if (!save.bills.empty()) {
+        save.update_date = webCatalogueDate;
+        DataManager::instance().SaveJson(save);
+        platform::Log("WS");
+    } else {
+        platform::Log("Local");
+        StartSequence(LoadLocalJSONAndSaveIt());
+    }
+    StartSequence(LoadLocalJSONSequence());
+}
+
+// --- The shipped catalogue --------------------------------------------------------------------
+
+platform::Sequence NetworkController::GetLocalDate() {
+    platform::Log("inicio getlocaldate");
+    auto answer = Client().Get(ShippedCatalogueUrl());
+    co_await platform::request(answer);
+    if (Failed(*answer)) {
+        platform::Log("shipped catalogue unreadable: " + FailureText(*answer));
+        co_return;
+    }
+    const Save shipped = ReadSave(answer->Text());
+    platform::Log("fecha localSave: " + shipped.update_date);
+    localPastDate = shipped.update_date;
+}
+
+platform::Sequence NetworkController::LoadLocalJSONAndSaveIt() {
+    auto answer = Client().Get(ShippedCatalogueUrl());
+    co_await platform::request(answer);
+    if (Failed(*answer)) {
+        throw std::runtime_error("shipped catalogue unreadable: " + FailureText(*answer));
+    }
+    const Save shipped = ReadSave(answer->Text());
+    DataManager::instance().SaveJson(shipped);
+    DataManager::instance().LoadData();
+}
+
+void NetworkController::LoadLocalJSON() { StartSequence(LoadLocalJSONSequence()); }
+
+platform::Sequence NetworkController::LoadLocalJSONSequence() {
+    auto answer = Client().Get(ShippedCatalogueUrl());
+    co_await platform::request(answer);
+    if (Failed(*answer)) {
+        throw std::runtime_error("shipped catalogue unreadable: " + FailureText(*answer));
+    }
+    const Save shipped = ReadSave(answer->Text());
+    platform::Log("fechaaaaaa localSave: " + shipped.update_date);
+    DataManager& store = DataManager::instance();
+    if (!store.DBExists()) {
+        store.SaveJson(shipped);
+        store.LoadData();
+        co_return;
+    }
+    store.LoadPersistantJson();
+    const std::string text = WriteSave(shipped);
+    platform::Log(text);
+    CheckAndReplaceData(text);
+    store.LoadData();
+}
+
+// --- The merge --------------------------------------------------------------------------------
+
+void NetworkController::CheckAndReplaceData(const std::string& newJSON) {
+    DataManager& store = DataManager::instance();
+    if (!store.Data) {
+        throw std::logic_error("the stored catalogue must be loaded before a merge");
+    }
+    MergeCatalogueText(*store.Data, newJSON);
+    store.SaveJson(*store.Data);
+    store.LoadData();
+}
+
+// --- Pictures ---------------------------------------------------------------------------------
+
+void NetworkController::Report() { imageCallback.Invoke(); }
+
+void NetworkController::LoadImage(Bill& bill) { LoadLocalImage(bill); }
+
+void NetworkController::LoadLocalImage(Bill& bill) {
+    bill.frontTexture = platform::LoadResourceTexture(wsAppNameImg + UpToFirstDot(bill.urlImgFront));
+    bill.backTextureName = UpToFirstDot(bill.urlImgBack);
+    bill.uvTextureName = UpToFirstDot(bill.urlImgUv);
+    Report();
+    Report();
+    Report();
+}
+
+void NetworkController::LoadImage(Element& el, bool isLocal) {
+    if (isLocal) {
+        el.textureName = UpToFirstDot(el.urlMultimedia);
+    }
+    // A still picture of a non-local bill is a file below the picture folder, named by the
+    // textureName it was stored with; it is reported too, so the start-up progress counts every
+    // element and can reach 100.
+    Report();
+}
+
+void NetworkController::LoadGif(Element& el, bool /*isLocal*/) {
+    // The animated picture must stay inside the shipped content directory.
+    const std::filesystem::path relative(el.urlMultimedia);
+    bool confined = !el.urlMultimedia.empty() && !relative.is_absolute();
+    for (const auto& part : relative) {
+        confined = confined && part != "..";
+    }
+    el.gifPath = confined ? wsAppNameImgElem + el.urlMultimedia : "";
+    if (!confined && !el.urlMultimedia.empty()) {
+        platform::LogError("animated picture refused, it would lead out of the content folder: " +
+                           el.urlMultimedia);
+    }
+    Report();
+}

@@ -1,0 +1,30 @@
+// The camera the image tracker looks through: started and stopped with the AR screen, with the
+// flash torch when the device has one, and its latest picture for the screen's background.
+#pragma once
+
+#include "platform/media/Texture.h"
+
+#include <memory>
+
+namespace platform {
+
+class Camera {
+public:
+    virtual ~Camera() = default;
+
+    // False when no camera could be opened (one error line).
+    virtual bool Start() = 0;
+    // Also switches the torch off.
+    virtual void Stop() = 0;
+    virtual bool IsRunning() const = 0;
+
+    virtual bool HasTorch() const = 0;
+    // Ignored by a device without a torch.
+    virtual void SetTorch(bool on) = 0;
+    virtual bool TorchOn() const = 0;
+
+    // The most recent picture while running; nullptr before the first one and when stopped.
+    virtual std::shared_ptr<Texture> LatestFrame() const = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#include "platform/ar/FakeCamera.h"
+
+namespace platform {
+
+bool FakeCamera::Start() {
+    ++starts;
+    running = true;
+    return true;
+}
+
+void FakeCamera::Stop() {
+    ++stops;
+    running = false;
+    torchOn = false;
+}
+
+void FakeCamera::SetTorch(bool on) {
+    torchRequests.push_back(on);
+    torchOn = on && hasTorch;
+}
+
+} // namespace platform

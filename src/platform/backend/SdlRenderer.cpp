@@ -1,0 +1,253 @@
+#include "platform/backend/SdlRenderer.h"
+
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace platform {
+namespace {
+
+Uint8 ToByte(float channel) {
+    if (!(channel > 0.0f)) {
+        return 0;
+    }
+    return static_cast<Uint8>(std::lround(std::min(channel, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(const Color& color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+// Maps points of a rectangle's own pixels (origin at its top-left corner) onto its corners.
+struct QuadFrame {
+    Vec2 origin;
+    Vec2 across;
+    Vec2 down;
+
+    // A rectangle without width or height still gives upright directions.
+    QuadFrame(const QuadCorners& c, float width, float height)
+        : origin(c[0]), across(width > 0.0f ? (c[1] - c[0]) / width : Vec2{1.0f, 0.0f}),
+          down(height > 0.0f ? (c[3] - c[0]) / height : Vec2{0.0f, 1.0f}) {}
+
+    Vec2 operator()(float x, float y) const { return origin + across * x + down * y; }
+};
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& fontPath)
+    : renderer(renderer), textures(std::make_unique<GpuTextureCache>(renderer)), text(fontPath) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::Retarget(SDL_Renderer* newRenderer) {
+    textures = std::make_unique<GpuTextureCache>(newRenderer);
+    renderer = newRenderer;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SetClipRect(clip);
+}
+
+int SdlRenderer::Width() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return width;
+}
+
+int SdlRenderer::Height() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return height;
+}
+
+void SdlRenderer::BeginFrame(const Color& clear) {
+    SetClipRect(std::nullopt);
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer);
+}
+
+void SdlRenderer::EndFrame() {
+    SDL_RenderPresent(renderer);
+}
+
+void SdlRenderer::DrawTriangles(Texture* texture, std::span<const Vertex> vertices,
+                                std::span<const int> indices) {
+    if (clip && (clip->width <= 0 || clip->height <= 0)) {
+        return; // an empty clip rectangle lets nothing through
+    }
+    std::size_t vertexCount = vertices.size();
+    if (indices.empty()) {
+        vertexCount -= vertexCount % 3;
+    } else if (indices.size() % 3 != 0 || std::any_of(indices.begin(), indices.end(), [&](int i) {
+                   return i < 0 || static_cast<std::size_t>(i) >= vertices.size();
+               })) {
+        LogError("triangles not drawn: their indices do not fit their " +
+                 std::to_string(vertices.size()) + " vertices");
+        return;
+    }
+    if (vertexCount == 0) {
+        return;
+    }
+    SDL_Texture* native = nullptr;
+    if (texture != nullptr) {
+        native = textures->Get(*texture);
+        if (native == nullptr) {
+            return;
+        }
+    }
+    sdlVertices.clear();
+    for (std::size_t i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        if (!Finite(v.position) || !Finite(v.uv)) {
+            return; // nothing sensible can be drawn from broken coordinates
+        }
+        sdlVertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    }
+    int result = SDL_RenderGeometry(
+        renderer, native, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
+        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    if (result != 0) {
+        LogError(std::string("drawing triangles failed: ") + SDL_GetError());
+    }
+}
+
+void SdlRenderer::DrawQuad(Texture* texture, const QuadCorners& corners, const UvRect& uv,
+                           const Color& color) {
+    const Vertex vertices[4] = {
+        {corners[0], color, {uv.x, uv.y}},
+        {corners[1], color, {uv.x + uv.width, uv.y}},
+        {corners[2], color, {uv.x + uv.width, uv.y + uv.height}},
+        {corners[3], color, {uv.x, uv.y + uv.height}},
+    };
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(texture, vertices, indices);
+}
+
+void SdlRenderer::DrawProjectedQuad(Texture* texture, const QuadCorners4& clipCorners,
+                                    const UvRect& uv, const Color& color, float nearDistance) {
+    mesh.Clear();
+    Vec2 viewport{static_cast<float>(Width()), static_cast<float>(Height())};
+    BuildProjectedQuad(clipCorners, uv, color, viewport, nearDistance, mesh);
+    if (!mesh.indices.empty()) {
+        DrawTriangles(texture, mesh.vertices, mesh.indices);
+    }
+}
+
+void SdlRenderer::SetClipRect(std::optional<PixelRect> rect) {
+    clip = rect;
+    if (rect && rect->width > 0 && rect->height > 0) {
+        SDL_Rect native{rect->x, rect->y, rect->width, rect->height};
+        SDL_RenderSetClipRect(renderer, &native);
+    } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+}
+
+Vec2 SdlRenderer::MeasureText(std::string_view content, const TextStyle& style, float wrapWidth) {
+    return text.Measure(content, style.fontSize, style.bold, style.lineSpacing,
+                        style.wrap ? wrapWidth : 0.0f, HorizontalOf(style.alignment));
+}
+
+void SdlRenderer::DrawText(std::string_view content, const TextStyle& style, const Rect& rect) {
+    QuadCorners corners{Vec2{rect.x, rect.y}, Vec2{rect.x + rect.width, rect.y},
+                        Vec2{rect.x + rect.width, rect.y + rect.height},
+                        Vec2{rect.x, rect.y + rect.height}};
+    DrawText(content, style, corners);
+}
+
+void SdlRenderer::DrawText(std::string_view content, const TextStyle& style,
+                           const QuadCorners& corners) {
+    if (content.empty() || style.color.a <= 0.0f) {
+        return;
+    }
+    float width = Distance(corners[0], corners[1]);
+    float height = Distance(corners[0], corners[3]);
+    TextRenderer::Rendered rendered =
+        text.Render(content, style.fontSize, style.bold, style.lineSpacing,
+                    style.wrap ? width : 0.0f, HorizontalOf(style.alignment));
+    if (!rendered.texture) {
+        return;
+    }
+    // The text's box in the rectangle's own pixels, placed by the alignment.
+    Vec2 size = rendered.size;
+    float left = 0.0f;
+    float top = 0.0f;
+    switch (HorizontalOf(style.alignment)) {
+    case HorizontalAlignment::Left:
+        break;
+    case HorizontalAlignment::Center:
+        left = (width - size.x) / 2.0f;
+        break;
+    case HorizontalAlignment::Right:
+        left = width - size.x;
+        break;
+    }
+    switch (VerticalOf(style.alignment)) {
+    case VerticalAlignment::Upper:
+        break;
+    case VerticalAlignment::Middle:
+        top = (height - size.y) / 2.0f;
+        break;
+    case VerticalAlignment::Lower:
+        top = height - size.y;
+        break;
+    }
+    bool upright = corners[0].y == corners[1].y && corners[0].x == corners[3].x;
+    if (upright) {
+        // Whole pixels keep glyphs sharp.
+        left = std::round(corners[0].x + left) - corners[0].x;
+        top = std::round(corners[0].y + top) - corners[0].y;
+    }
+    const Texture& picture = *rendered.texture;
+    float right = left + static_cast<float>(picture.width);
+    float bottom = top + static_cast<float>(picture.height);
+    float x0 = left;
+    float y0 = top;
+    float x1 = right;
+    float y1 = bottom;
+    if (style.clipToRect) {
+        x0 = std::max(x0, 0.0f);
+        y0 = std::max(y0, 0.0f);
+        x1 = std::min(x1, width);
+        y1 = std::min(y1, height);
+        if (x1 <= x0 || y1 <= y0) {
+            return;
+        }
+    }
+    float pictureWidth = static_cast<float>(picture.width);
+    float pictureHeight = static_cast<float>(picture.height);
+    UvRect uv{(x0 - left) / pictureWidth, (y0 - top) / pictureHeight, (x1 - x0) / pictureWidth,
+              (y1 - y0) / pictureHeight};
+    QuadFrame frame(corners, width, height);
+    QuadCorners placed{frame(x0, y0), frame(x1, y0), frame(x1, y1), frame(x0, y1)};
+    DrawQuad(rendered.texture.get(), placed, uv, style.color);
+}
+
+Texture SdlRenderer::ReadPixels() {
+    Texture shot;
+    shot.name = "screenshot";
+    shot.width = Width();
+    shot.height = Height();
+    shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height * 4);
+    if (shot.pixels.empty()) {
+        return shot;
+    }
+    // Reading ignores the clip rectangle: lift it for the read and put it back.
+    std::optional<PixelRect> kept = clip;
+    SetClipRect(std::nullopt);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(),
+                             shot.width * 4) != 0) {
+        LogError(std::string("cannot read the drawn pixels: ") + SDL_GetError());
+    }
+    SetClipRect(kept);
+    return shot;
+}
+
+} // namespace platform

@@ -1,0 +1,59 @@
+// The Renderer on an SDL_Renderer (a window's, or a software one drawing into memory): textured
+// triangles through SDL_RenderGeometry, alpha blending, a clip rectangle, text through
+// TextRenderer, and read-back.
+#pragma once
+
+#include "platform/backend/GpuTextureCache.h"
+#include "platform/backend/ProjectedQuad.h"
+#include "platform/backend/Renderer.h"
+#include "platform/backend/TextRenderer.h"
+
+#include <SDL_render.h>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class SdlRenderer final : public Renderer {
+public:
+    // Draws with `renderer`, which must outlive this object; text uses the font at `fontPath`.
+    SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& fontPath);
+
+    using Renderer::DrawProjectedQuad;
+    using Renderer::DrawText;
+
+    int Width() const override;
+    int Height() const override;
+    void BeginFrame(const Color& clear) override;
+    void EndFrame() override;
+    void DrawTriangles(Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices = {}) override;
+    void DrawQuad(Texture* texture, const QuadCorners& corners, const UvRect& uv,
+                  const Color& color) override;
+    void DrawProjectedQuad(Texture* texture, const QuadCorners4& clipCorners, const UvRect& uv,
+                           const Color& color, float nearDistance = defaultNearDistance) override;
+    void SetClipRect(std::optional<PixelRect> rect) override;
+    std::optional<PixelRect> ClipRect() const override { return clip; }
+    Vec2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth) override;
+    void DrawText(std::string_view text, const TextStyle& style, const Rect& rect) override;
+    void DrawText(std::string_view text, const TextStyle& style,
+                  const QuadCorners& corners) override;
+    Texture ReadPixels() override;
+
+    TextRenderer& Text() { return text; }
+    SDL_Renderer* Native() const { return renderer; }
+    // Draws with another SDL renderer from now on (the old one may then be destroyed); texture
+    // copies are made again on first use, the text cache stays.
+    void Retarget(SDL_Renderer* newRenderer);
+
+private:
+    SDL_Renderer* renderer;
+    std::unique_ptr<GpuTextureCache> textures;
+    TextRenderer text;
+    std::optional<PixelRect> clip;
+    TriangleMesh mesh;
+    std::vector<SDL_Vertex> sdlVertices;
+};
+
+} // namespace platform

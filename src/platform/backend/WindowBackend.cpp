@@ -1,0 +1,86 @@
+#include "platform/backend/WindowBackend.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+#include <stdexcept>
+
+namespace platform {
+
+WindowBackend::WindowBackend(const WindowOptions& options) {
+    // The app decides about the screen saver (KeepScreenAwake); SDL would otherwise block it.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Mouse clicks stay mouse clicks; the mapper turns them into finger 0.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
+    }
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(options.size.width, 1), std::max(options.size.height, 1), flags);
+    if (window == nullptr) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open the window: " + error);
+    }
+    if (!options.software) {
+        Uint32 rendererFlags =
+            SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        native = SDL_CreateRenderer(window, -1, rendererFlags);
+        if (native == nullptr) {
+            Log(std::string("no accelerated renderer (") + SDL_GetError() +
+                "), drawing in software");
+        }
+    }
+    if (native == nullptr) {
+        software = true;
+        native = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (native == nullptr) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot draw in the window: " + error);
+    }
+    drawing = std::make_unique<SdlRenderer>(native, options.fontPath);
+    UpdateScreen();
+}
+
+WindowBackend::~WindowBackend() {
+    drawing.reset();
+    SDL_DestroyRenderer(native);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+ScreenSize WindowBackend::Screen() const {
+    return drawable;
+}
+
+void WindowBackend::UpdateScreen() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(native, &width, &height);
+    int pointsWidth = 0;
+    int pointsHeight = 0;
+    SDL_GetWindowSize(window, &pointsWidth, &pointsHeight);
+    drawable = {width, height};
+    mapper.SetScreen(drawable, {pointsWidth, pointsHeight});
+}
+
+void WindowBackend::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            ScreenSize before = drawable;
+            UpdateScreen();
+            if (!(drawable == before)) {
+                collector.ScreenResized(drawable);
+            }
+        }
+        mapper.Handle(event);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,56 @@
+// The desktop window: resizable, phone-shaped by default, sharp on high-density screens (the
+// screen size is the drawable's size in pixels), with an accelerated renderer or SDL's software
+// one when no accelerated one is available. Mouse, touch and keys arrive through SdlInputMapper.
+#pragma once
+
+#include "platform/backend/Backend.h"
+#include "platform/backend/SdlInputMapper.h"
+#include "platform/backend/SdlRenderer.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace platform {
+
+struct WindowOptions {
+    std::string title = "Fajovia";
+    // In window points; a high-density screen gives more pixels.
+    ScreenSize size{450, 800};
+    bool resizable = true;
+    bool vsync = true;
+    // Skip the accelerated renderer.
+    bool software = false;
+    std::filesystem::path fontPath = DefaultFontPath();
+};
+
+class WindowBackend final : public Backend {
+public:
+    // Throws std::runtime_error when no window can be opened (no display, no video driver).
+    explicit WindowBackend(const WindowOptions& options = {});
+    ~WindowBackend() override;
+    WindowBackend(const WindowBackend&) = delete;
+    WindowBackend& operator=(const WindowBackend&) = delete;
+
+    Renderer& GetRenderer() override { return *drawing; }
+    ScreenSize Screen() const override;
+    // Whether the renderer draws in software (the fallback, or asked for).
+    bool Software() const { return software; }
+    SDL_Window* NativeWindow() const { return window; }
+
+protected:
+    void PollEvents() override;
+
+private:
+    void UpdateScreen();
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* native = nullptr;
+    std::unique_ptr<SdlRenderer> drawing;
+    SdlInputMapper mapper{collector};
+    bool software = false;
+    ScreenSize drawable;
+};
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#include "platform/core/Time.h"
+
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+float Time() {
+    return Engine::Current().Time();
+}
+float DeltaTime() {
+    return Engine::Current().DeltaTime();
+}
+float RealTime() {
+    return Engine::Current().RealTime();
+}
+std::uint64_t FrameCount() {
+    return Engine::Current().FrameCount();
+}
+
+} // namespace platform

@@ -1,0 +1,209 @@
+#include "CatalogueSamples.h"
+#include "catalogue/CatalogueError.h"
+#include "catalogue/CatalogueReader.h"
+#include "catalogue/CatalogueWriter.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace {
+
+void ExpectSameBill(const Bill& read, const Bill& written) {
+    EXPECT_EQ(read.idBill, written.idBill);
+    EXPECT_EQ(read.nameBill, written.nameBill);
+    EXPECT_EQ(read.denomination, written.denomination);
+    EXPECT_EQ(read.releaseDate, written.releaseDate);
+    EXPECT_EQ(read.family, written.family);
+    EXPECT_EQ(read.material, written.material);
+    EXPECT_EQ(read.urlImgFront, written.urlImgFront);
+    EXPECT_EQ(read.urlImgBack, written.urlImgBack);
+    EXPECT_EQ(read.urlImgUv, written.urlImgUv);
+    EXPECT_EQ(read.width, written.width);
+    EXPECT_EQ(read.height, written.height);
+    EXPECT_EQ(read.infoFront, written.infoFront);
+    EXPECT_EQ(read.infoBack, written.infoBack);
+    EXPECT_EQ(read.infoUV, written.infoUV);
+    EXPECT_EQ(read.hasRA, written.hasRA);
+    EXPECT_EQ(read.isActive, written.isActive);
+    EXPECT_EQ(read.isLocal, written.isLocal);
+    EXPECT_EQ(read.updateDate, written.updateDate);
+    EXPECT_EQ(read.backTextureName, written.backTextureName);
+    EXPECT_EQ(read.uvTextureName, written.uvTextureName);
+    EXPECT_EQ(read.index, written.index);
+    ASSERT_EQ(read.elements.size(), written.elements.size());
+    for (std::size_t i = 0; i < read.elements.size(); ++i) {
+        EXPECT_EQ(*read.elements[i], *written.elements[i]) << "element " << i;
+    }
+}
+
+TEST(CatalogueJson, RoundTripKeepsEveryField) {
+    const Save written =
+        samples::Doc("1605160800000", {samples::FullBill(), samples::B(8, "", "")});
+    const Save read = ReadSave(WriteSave(written));
+    EXPECT_EQ(read.update_date, written.update_date);
+    ASSERT_EQ(read.bills.size(), 2u);
+    ExpectSameBill(*read.bills[0], *written.bills[0]);
+    ExpectSameBill(*read.bills[1], *written.bills[1]);
+    EXPECT_EQ(WriteSave(read), WriteSave(written));
+}
+
+TEST(CatalogueJson, WritesCompactTextInFieldOrder) {
+    Bill bill;
+    bill.idBill = 7;
+    bill.nameBill = "Billete 20";
+    bill.material = "Polímero";
+    bill.infoFront = "Información\n Billete";
+    bill.width = 480;
+    bill.isActive = true;
+    bill.updateDate = "5";
+    bill.backTextureName = "b";
+    auto element = std::make_shared<Element>();
+    element->idElement = 3;
+    element->coordX = 0.1f;
+    element->coordY = -2.5f;
+    element->height = 12;
+    element->width = 1e20f;
+    element->descriptionElement = "\"x\"";
+    element->isGif = true;
+    element->elementType = {3, "Hilo"};
+    element->index = 1;
+    bill.elements = {element};
+    const Save save{"1605160800000", {std::make_shared<Bill>(bill)}};
+
+    EXPECT_EQ(
+        WriteSave(save),
+        R"({"update_date":"1605160800000","bills":[{"idBill":7,"nameBill":"Billete 20",)"
+        R"("denomination":0,"releaseDate":"","family":"","material":"Polímero","urlImgFront":"",)"
+        R"("urlImgBack":"","urlImgUv":"","width":480,"height":0,"infoFront":"Información\n Billete",)"
+        R"("infoBack":"","infoUV":"","hasRA":false,"isActive":true,"isLocal":false,"updateDate":"5",)"
+        R"("elements":[{"idElement":3,"coordX":0.1,"coordY":-2.5,"height":12,"width":1e+20,)"
+        R"("descriptionElement":"\"x\"","urlMultimedia":"","idBill":0,"isFront":false,)"
+        R"("isDesign":false,"isRightLock":false,"isGif":true,"isActive":false,"updateDate":"",)"
+        R"("elementType":{"idElementType":3,"nameElementType":"Hilo"},"textureName":"",)"
+        R"("gifPath":"","index":1}],"backTextureName":"b","uvTextureName":"","index":0}]})");
+}
+
+TEST(CatalogueJson, WritesAnEmptyCatalogueAndASingleBill) {
+    EXPECT_EQ(WriteSave(Save{}), R"({"update_date":"","bills":[]})");
+    const std::string billText = WriteBill(*samples::FullBill());
+    EXPECT_TRUE(billText.starts_with(R"({"idBill":7,"nameBill":"Billete de 20",)")) << billText;
+    ExpectSameBill(ReadBill(billText), *samples::FullBill());
+}
+
+TEST(CatalogueJson, MissingKeysLeaveInitialValues) {
+    const Save empty = ReadSave("{ \"bills\": [] }");
+    EXPECT_EQ(empty.update_date, "");
+    EXPECT_TRUE(empty.bills.empty());
+    EXPECT_TRUE(ReadSave("{}").bills.empty());
+
+    const Save save = ReadSave(R"({"bills":[{"idBill":4},{"elements":[{"idElement":2}]}]})");
+    ASSERT_EQ(save.bills.size(), 2u);
+    const Bill& bare = *save.bills[0];
+    EXPECT_EQ(bare.idBill, 4);
+    EXPECT_TRUE(bare.elements.empty());
+    EXPECT_EQ(bare.nameBill, "");
+    EXPECT_FALSE(bare.isActive);
+    EXPECT_EQ(bare.frontTexture, nullptr);
+    ASSERT_EQ(save.bills[1]->elements.size(), 1u);
+    const Element& element = *save.bills[1]->elements[0];
+    EXPECT_EQ(element.idElement, 2);
+    EXPECT_EQ(element.elementType, ElementType{});
+    EXPECT_EQ(element.coordX, 0.0f);
+}
+
+TEST(CatalogueJson, IgnoresUnknownKeysMatchesCaseAndTakesNullAsMissing) {
+    const Save save = ReadSave(R"({"update_date":"9","extra":[1,{"a":2}],"bills":[
+        {"idbill":5,"IDBILL":6,"nameBill":null,"frontTexture":{"instanceID":0},"denomination":50}]})");
+    ASSERT_EQ(save.bills.size(), 1u);
+    EXPECT_EQ(save.update_date, "9");
+    EXPECT_EQ(save.bills[0]->idBill, 0);
+    EXPECT_EQ(save.bills[0]->nameBill, "");
+    EXPECT_EQ(save.bills[0]->denomination, 50);
+    EXPECT_EQ(save.bills[0]->frontTexture, nullptr);
+}
+
+TEST(CatalogueJson, ReadsFloatsAsFloatsAndIntegersIntoFloats) {
+    const Save save = ReadSave(R"({"bills":[{"elements":[
+        {"coordX":0.1,"coordY":16777217,"height":1e-45,"width":-3}]}]})");
+    const Element& element = *save.bills[0]->elements[0];
+    EXPECT_EQ(element.coordX, 0.1f);
+    EXPECT_EQ(element.coordY, 16777216.0f);
+    EXPECT_EQ(element.height, std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(element.width, -3.0f);
+}
+
+struct BadText {
+    const char* name;
+    std::string text;
+    std::string message;
+};
+
+TEST(CatalogueJson, RejectsBadTextsWithAClearMessage) {
+    const BadText cases[] = {
+        {"not JSON", "{\"bills\": [", "invalid JSON: parse error at line 1, column 12"},
+        {"second line", "{\n  \"bills\": x}", "invalid JSON: parse error at line 2, column 12"},
+        {"empty", "", "invalid JSON: parse error at line 1, column 1"},
+        {"bad UTF-8", "{\"update_date\": \"\xff\"}", "invalid JSON: parse error"},
+        {"float overflow", R"({"bills":[{"elements":[{"coordX":1e39}]}]})", "invalid JSON"},
+        {"top level array", "[]", "a catalogue document must be a JSON object, not an array"},
+        {"top level string", "\"x\"", "a catalogue document must be a JSON object, not a string"},
+        {"bills not array", R"({"bills":{}})", "bills must be an array, not an object"},
+        {"bill not object", R"({"bills":[{},3]})", "bills[1] must be an object, not a number"},
+        {"date as number", R"({"update_date":5})", "update_date must be a string, not a number"},
+        {"int as string", R"({"bills":[{"idBill":"5"}]})",
+         "bills[0].idBill must be an integer, not a string"},
+        {"int with fraction", R"({"bills":[{"width":1.5}]})",
+         "bills[0].width must be an integer, not a number"},
+        {"int too big", R"({"bills":[{"idBill":2147483648}]})",
+         "bills[0].idBill is out of range for a 32-bit integer: 2147483648"},
+        {"int too small", R"({"bills":[{"index":-2147483649}]})",
+         "bills[0].index is out of range for a 32-bit integer: -2147483649"},
+        {"flag as number", R"({"bills":[{"hasRA":1}]})",
+         "bills[0].hasRA must be true or false, not a number"},
+        {"float as string", R"({"bills":[{},{"elements":[{},{"coordX":"1"}]}]})",
+         "bills[1].elements[1].coordX must be a number, not a string"},
+        {"elements not array", R"({"bills":[{"elements":"x"}]})",
+         "bills[0].elements must be an array, not a string"},
+        {"type not object", R"({"bills":[{"elements":[{"elementType":[]}]}]})",
+         "bills[0].elements[0].elementType must be an object, not an array"},
+        {"type name", R"({"bills":[{"elements":[{"elementType":{"nameElementType":false}}]}]})",
+         "bills[0].elements[0].elementType.nameElementType must be a string, not a boolean"},
+    };
+    for (const auto& [name, text, message] : cases) {
+        try {
+            ReadSave(text);
+            ADD_FAILURE() << name << ": no error";
+        } catch (const CatalogueError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(message))
+                << name << ": " << error.what();
+        }
+    }
+    EXPECT_THROW(ReadBill("[]"), CatalogueError);
+}
+
+TEST(CatalogueJson, RefusesToWriteWhatCouldNotBeReadBack) {
+    Save badFloat = samples::Doc("1", {samples::FullBill()});
+    badFloat.bills[0]->elements[1]->coordY = std::numeric_limits<float>::quiet_NaN();
+    Save badText = samples::Doc("1", {samples::B(1, "", "ok"), samples::B(2, "", "bad \xc3")});
+    Save badTypeName = samples::Doc("1", {samples::FullBill()});
+    badTypeName.bills[0]->elements[0]->elementType.nameElementType = "\xe2\x82";
+    Save emptyEntry = samples::Doc("1", {nullptr});
+
+    const std::pair<const Save*, std::string> cases[] = {
+        {&badFloat, "bills[0].elements[1].coordY is not a finite number"},
+        {&badText, "bills[1].nameBill is not valid UTF-8 text"},
+        {&badTypeName, "bills[0].elements[0].elementType.nameElementType is not valid UTF-8 text"},
+        {&emptyEntry, "bills[0] is an empty entry"},
+    };
+    for (const auto& [save, message] : cases) {
+        try {
+            WriteSave(*save);
+            ADD_FAILURE() << message << ": no error";
+        } catch (const CatalogueError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+}
+
+} // namespace

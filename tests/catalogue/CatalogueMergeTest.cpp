@@ -1,0 +1,222 @@
+#include "catalogue/CatalogueMerge.h"
+
+#include "CatalogueSamples.h"
+#include "catalogue/CatalogueError.h"
+#include "platform/core/Log.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using samples::B;
+using samples::Doc;
+using samples::El;
+
+// "date | id:name[!=withdrawn][/infoUV][element id=description,...] ..."
+std::string Summary(const Save& save) {
+    std::string text = save.update_date + " |";
+    for (const auto& bill : save.bills) {
+        text += " " + std::to_string(bill->idBill) + ":" + bill->nameBill;
+        text += bill->isActive ? "" : "!";
+        text += bill->infoUV.empty() ? "" : "/" + bill->infoUV;
+        text += "[";
+        for (std::size_t i = 0; i < bill->elements.size(); ++i) {
+            text += (i > 0 ? "," : "") + std::to_string(bill->elements[i]->idElement) + "=" +
+                    bill->elements[i]->descriptionElement;
+        }
+        text += "]";
+    }
+    return text;
+}
+
+Save Stored() {
+    return Doc("100", {B(1, "100", "A", {El(10, "a0"), El(11, "a1")}),
+                       B(2, "100", "B", {El(20, "b0")}), B(3, "100", "C", {}, false)});
+}
+
+std::shared_ptr<Bill> WithInfoUv(std::shared_ptr<Bill> bill, std::string infoUV) {
+    bill->infoUV = std::move(infoUV);
+    return bill;
+}
+
+// Keeps the merge's log lines for inspection instead of printing them.
+class CatalogueMerge : public testing::Test {
+protected:
+    void SetUp() override {
+        previousSink = platform::SetLogSink(
+            [this](platform::LogKind, std::string_view line) { lines.emplace_back(line); });
+    }
+    void TearDown() override { platform::SetLogSink(previousSink); }
+
+    std::vector<std::string> lines;
+
+private:
+    platform::LogSink previousSink;
+};
+
+struct MergeCase {
+    const char* name;
+    Save incoming;
+    std::string expected;
+};
+
+TEST_F(CatalogueMerge, FoldsNewRecordsIntoTheStoredCatalogue) {
+    ASSERT_EQ(Summary(Stored()), "100 | 1:A[10=a0,11=a1] 2:B[20=b0] 3:C![]");
+    MergeCase cases[] = {
+        {"withdrawn bill is removed and its elements ignored",
+         Doc("200", {B(2, "150", "B2", {El(21, "new")}, false)}), "200 | 1:A[10=a0,11=a1] 3:C![]"},
+        {"withdrawn bill the store lacks changes nothing",
+         Doc("200", {B(9, "150", "Z", {}, false)}), "200 | 1:A[10=a0,11=a1] 2:B[20=b0] 3:C![]"},
+        {"older bill keeps its fields but its elements still merge",
+         Doc("200", {B(1, "50", "A2", {El(10, "gone", false), El(11, "a1new"), El(12, "a2")})}),
+         "200 | 1:A[12=a2,11=a1new] 2:B[20=b0] 3:C![]"},
+        {"older withdrawn bill stays and still merges its elements",
+         Doc("200", {B(2, "99", "B2", {El(20, "x", false)}, false)}),
+         "200 | 1:A[10=a0,11=a1] 2:B[] 3:C![]"},
+        {"bill dated at the stored date is taken, keeping its stored flag and infoUV",
+         Doc("100", {WithInfoUv(B(3, "100", "C2"), "uv")}),
+         "100 | 1:A[10=a0,11=a1] 2:B[20=b0] 3:C2![]"},
+        {"new bill joins with its active elements only",
+         Doc("200", {B(4, "150", "D", {El(40, "d0"), El(41, "d1", false), El(42, "d2")})}),
+         "200 | 1:A[10=a0,11=a1] 2:B[20=b0] 3:C![] 4:D[40=d0,42=d2]"},
+        {"older new bill is not added", Doc("200", {B(4, "50", "D", {El(40, "d0")})}),
+         "200 | 1:A[10=a0,11=a1] 2:B[20=b0] 3:C![]"},
+        {"bill without elements leaves the stored ones", Doc("200", {B(1, "150", "A2")}),
+         "200 | 1:A2[10=a0,11=a1] 2:B[20=b0] 3:C![]"},
+        {"additions take the places freed last first, then append",
+         Doc("200", {B(1, "150", "A", {}, false), B(2, "150", "B", {}, false), B(7, "150", "G"),
+                     B(8, "150", "H"), B(9, "150", "I")}),
+         "200 | 8:H[] 7:G[] 3:C![] 9:I[]"},
+        {"older document keeps the stored date", Doc("50", {}),
+         "100 | 1:A[10=a0,11=a1] 2:B[20=b0] 3:C![]"},
+        {"blank-padded document date", Doc(" 300 ", {}),
+         "300 | 1:A[10=a0,11=a1] 2:B[20=b0] 3:C![]"},
+    };
+    for (auto& [name, incoming, expected] : cases) {
+        Save stored = Stored();
+        MergeCatalogue(stored, std::move(incoming));
+        EXPECT_EQ(Summary(stored), expected) << name;
+    }
+}
+
+TEST_F(CatalogueMerge, CopiesTheBillsFieldsIntoTheStoredRecord) {
+    Save stored = Doc("100", {WithInfoUv(B(7, "100", "old", {El(1, "keep")}), "mine")});
+    const std::shared_ptr<Bill> record = stored.bills[0];
+    const std::shared_ptr<Bill> incoming = samples::FullBill();
+    incoming->isActive = true;
+    incoming->elements.clear();
+    record->isActive = false;
+    MergeCatalogue(stored, Doc("200", {incoming}));
+
+    ASSERT_EQ(stored.bills.size(), 1u);
+    ASSERT_EQ(stored.bills[0], record);
+    const std::shared_ptr<const Bill> fullBill = samples::FullBill();
+    const Bill& from = *fullBill;
+    EXPECT_EQ(record->nameBill, from.nameBill);
+    EXPECT_EQ(record->denomination, from.denomination);
+    EXPECT_EQ(record->releaseDate, from.releaseDate);
+    EXPECT_EQ(record->family, from.family);
+    EXPECT_EQ(record->material, from.material);
+    EXPECT_EQ(record->urlImgFront, from.urlImgFront);
+    EXPECT_EQ(record->urlImgBack, from.urlImgBack);
+    EXPECT_EQ(record->urlImgUv, from.urlImgUv);
+    EXPECT_EQ(record->width, from.width);
+    EXPECT_EQ(record->height, from.height);
+    EXPECT_EQ(record->infoFront, from.infoFront);
+    EXPECT_EQ(record->infoBack, from.infoBack);
+    EXPECT_EQ(record->hasRA, from.hasRA);
+    EXPECT_EQ(record->updateDate, from.updateDate);
+    EXPECT_EQ(record->isLocal, from.isLocal);
+    EXPECT_EQ(record->infoUV, "mine");
+    EXPECT_FALSE(record->isActive);
+    EXPECT_EQ(Summary(stored), "200 | 7:Billete de 20!/mine[1=keep]");
+}
+
+TEST_F(CatalogueMerge, ReplacesAnElementAsAWholeRecord) {
+    Save stored = Stored();
+    stored.bills[0]->elements[0]->urlMultimedia = "old.png";
+    stored.bills[0]->elements[0]->coordX = 5;
+    const auto replacement = El(10, "new");
+    MergeCatalogue(stored, Doc("200", {B(1, "150", "A", {replacement})}));
+    ASSERT_EQ(stored.bills[0]->elements.size(), 2u);
+    EXPECT_EQ(stored.bills[0]->elements[0], replacement);
+    EXPECT_EQ(stored.bills[0]->elements[0]->urlMultimedia, "");
+    EXPECT_EQ(stored.bills[0]->elements[0]->coordX, 0.0f);
+}
+
+struct FailingCase {
+    const char* name;
+    std::function<void(Save&)> spoilStored;
+    Save incoming;
+    std::string message;
+};
+
+TEST_F(CatalogueMerge, StopsOnBadDatesAndRepeatedKeysKeepingTheBillList) {
+    const auto nothing = [](Save&) {};
+    FailingCase cases[] = {
+        {"repeated new bills", nothing, Doc("200", {B(1, "150", "x"), B(1, "150", "y")}),
+         "the catalogue has two bills with idBill 1"},
+        {"repeated stored bills", [](Save& s) { s.bills.push_back(B(2, "1", "again")); },
+         Doc("200", {}), "the catalogue has two bills with idBill 2"},
+        {"repeated new elements", nothing,
+         Doc("200", {B(4, "150", "D"), B(1, "150", "x", {El(5, ""), El(5, "")})}),
+         "bill 1 has two elements with idElement 5"},
+        {"repeated stored elements", [](Save& s) { s.bills[1]->elements.push_back(El(20, "")); },
+         Doc("200", {B(2, "1", "x", {El(21, "")})}), "bill 2 has two elements with idElement 20"},
+        {"stored date not a number", [](Save& s) { s.update_date = "abc"; }, Doc("200", {}),
+         "the date \"abc\" is not a decimal integer"},
+        {"stored date empty", [](Save& s) { s.update_date = ""; }, Doc("200", {}),
+         "the date \"\" holds no number"},
+        {"new date empty", nothing, Doc("", {}), "the date \"\" holds no number"},
+        {"bill date not a number", nothing,
+         Doc("200", {B(4, "150", "D"), B(1, "150", "A2"), B(2, "soon", "x")}),
+         "the date \"soon\" is not a decimal integer"},
+    };
+    for (auto& [name, spoilStored, incoming, message] : cases) {
+        Save stored = Stored();
+        spoilStored(stored);
+        const std::vector<std::shared_ptr<Bill>> billsBefore = stored.bills;
+        const std::string dateBefore = stored.update_date;
+        try {
+            MergeCatalogue(stored, std::move(incoming));
+            ADD_FAILURE() << name << ": no error";
+        } catch (const CatalogueError& error) {
+            EXPECT_EQ(error.what(), message) << name;
+        }
+        EXPECT_EQ(stored.bills, billsBefore) << name;
+        EXPECT_EQ(stored.update_date, dateBefore) << name;
+    }
+}
+
+TEST_F(CatalogueMerge, ValuesCopiedBeforeAFailureStay) {
+    Save stored = Stored();
+    EXPECT_THROW(MergeCatalogue(stored, Doc("200", {B(1, "150", "A2"), B(2, "x", "B2")})),
+                 CatalogueError);
+    EXPECT_EQ(Summary(stored), "100 | 1:A2[10=a0,11=a1] 2:B[20=b0] 3:C![]");
+}
+
+TEST_F(CatalogueMerge, LogsTheDatesAndTheNamesOfTheBillsTakenIn) {
+    Save stored = Stored();
+    MergeCatalogue(stored,
+                   Doc(" 200", {B(1, "150", "Uno"), B(2, "50", "Dos"), B(3, "100", "Tres")}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"update_date_save json memoria100",
+                                        "save.update_date json localapp 200", "Uno", "Tres"}));
+}
+
+TEST_F(CatalogueMerge, ReadsTheNewDocumentFromText) {
+    Save stored = Stored();
+    MergeCatalogueText(stored,
+                       R"({"update_date": " 1700000000000", "bills": [{"idBill":4,)"
+                       R"("nameBill":"D","isActive":true,"updateDate":"1700000000000"}] })");
+    EXPECT_EQ(Summary(stored), "1700000000000 | 1:A[10=a0,11=a1] 2:B[20=b0] 3:C![] 4:D[]");
+
+    const std::string before = Summary(stored);
+    EXPECT_THROW(MergeCatalogueText(stored, "{\"bills\": ["), CatalogueError);
+    EXPECT_EQ(Summary(stored), before);
+}
+
+} // namespace

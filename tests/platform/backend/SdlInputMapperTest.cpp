@@ -1,0 +1,146 @@
+#include "platform/backend/SdlInputMapper.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.which = which;
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.which = which;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.repeat = repeat;
+    return event;
+}
+
+class SdlInputMapperTest : public testing::Test {
+protected:
+    SdlInputMapperTest() { mapper.SetScreen({900, 1600}, {450, 800}); }
+
+    // Hands `events` to the mapper and builds the next frame.
+    const Input& Frame(std::initializer_list<SDL_Event> events) {
+        for (const SDL_Event& event : events) {
+            mapper.Handle(event);
+        }
+        collector.BuildFrame(time += 1.0 / 60.0);
+        return collector.Frame();
+    }
+
+    InputCollector collector;
+    SdlInputMapper mapper{collector};
+    double time = 0.0;
+};
+
+TEST_F(SdlInputMapperTest, MouseDragIsOneFingerTouchInScreenPixels) {
+    const Input& began = Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200)});
+    ASSERT_EQ(began.TouchCount(), 1);
+    EXPECT_EQ(began.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(began.GetTouch(0).fingerId, 0);
+    // Window points are doubled into drawable pixels.
+    EXPECT_EQ(began.GetTouch(0).position, Vec2(200, 400));
+
+    const Input& moved = Frame({MouseMotion(110, 200), MouseMotion(120, 205)});
+    EXPECT_EQ(moved.GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(moved.GetTouch(0).deltaPosition, Vec2(40, 10));
+
+    EXPECT_EQ(Frame({}).GetTouch(0).phase, TouchPhase::Stationary);
+
+    const Input& ended = Frame({MouseButton(SDL_MOUSEBUTTONUP, 120, 205)});
+    EXPECT_EQ(ended.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Frame({}).TouchCount(), 0);
+}
+
+TEST_F(SdlInputMapperTest, HoveringAndOtherButtonsMakeNoTouch) {
+    EXPECT_EQ(Frame({MouseMotion(10, 10)}).TouchCount(), 0);
+    EXPECT_EQ(Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, 0, SDL_BUTTON_RIGHT)}).TouchCount(),
+              0);
+}
+
+TEST_F(SdlInputMapperTest, TouchScreenFingersAreTouchesAndTheirMouseCopiesAreIgnored) {
+    const Input& began = Frame({Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f),
+                                MouseButton(SDL_MOUSEBUTTONDOWN, 225, 200, SDL_TOUCH_MOUSEID)});
+    ASSERT_EQ(began.TouchCount(), 1);
+    EXPECT_EQ(began.GetTouch(0).position, Vec2(450, 400));
+
+    const Input& second =
+        Frame({Finger(SDL_FINGERDOWN, 78, 0.1f, 0.1f), Finger(SDL_FINGERMOTION, 77, 0.6f, 0.25f)});
+    ASSERT_EQ(second.TouchCount(), 2);
+    EXPECT_EQ(second.GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(second.GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_EQ(second.GetTouch(1).fingerId, 1);
+
+    const Input& ended = Frame({Finger(SDL_FINGERUP, 77, 0.6f, 0.25f),
+                                MouseButton(SDL_MOUSEBUTTONUP, 270, 200, SDL_TOUCH_MOUSEID)});
+    EXPECT_EQ(ended.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(ended.GetTouch(1).phase, TouchPhase::Stationary);
+}
+
+TEST_F(SdlInputMapperTest, KeysBecomeReaderGestures) {
+    struct Case {
+        SDL_Keycode key;
+        std::vector<ReaderGesture> gestures;
+    };
+    for (const Case& c :
+         {Case{SDLK_RIGHT, {ReaderGesture::Next}}, Case{SDLK_LEFT, {ReaderGesture::Previous}},
+          Case{SDLK_RETURN, {ReaderGesture::Activate}},
+          Case{SDLK_KP_ENTER, {ReaderGesture::Activate}}, Case{SDLK_ESCAPE, {ReaderGesture::Back}},
+          Case{SDLK_AC_BACK, {ReaderGesture::Back}}, Case{SDLK_a, {}}}) {
+        EXPECT_EQ(Frame({Key(c.key)}).ReaderGestures(), c.gestures) << SDL_GetKeyName(c.key);
+    }
+}
+
+TEST_F(SdlInputMapperTest, HeldKeyIsOneGestureAndOrderIsKept) {
+    const Input& input = Frame({Key(SDLK_RIGHT), Key(SDLK_RIGHT, 1), Key(SDLK_RIGHT, 1),
+                                Key(SDLK_LEFT), Key(SDLK_RETURN)});
+    EXPECT_EQ(input.ReaderGestures(),
+              (std::vector<ReaderGesture>{ReaderGesture::Next, ReaderGesture::Previous,
+                                          ReaderGesture::Activate}));
+}
+
+TEST_F(SdlInputMapperTest, LosingFocusCancelsTheDragAndQuitIsReported) {
+    Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10)});
+    SDL_Event focusLost{};
+    focusLost.type = SDL_WINDOWEVENT;
+    focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    const Input& canceled = Frame({focusLost, MouseMotion(20, 20)});
+    EXPECT_EQ(canceled.GetTouch(0).phase, TouchPhase::Canceled);
+    // The release after the cancel belongs to no touch.
+    EXPECT_EQ(Frame({MouseButton(SDL_MOUSEBUTTONUP, 20, 20)}).TouchCount(), 0);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_TRUE(Frame({quit}).QuitRequested());
+}
+
+} // namespace
+} // namespace platform

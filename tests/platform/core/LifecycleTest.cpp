@@ -1,0 +1,180 @@
+#include "Recorder.h"
+#include "support/TestApp.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace coretest {
+namespace {
+
+using platform::SceneObject;
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    testsupport::TestApp app;
+    platform::Engine& engine = app.Engine();
+    Journal journal;
+};
+
+TEST_F(LifecycleTest, RuntimeComponentIsCreatedAtOnceAndStartsBeforeItsFirstFrame) {
+    SceneObject& object = engine.CreateObject("a");
+    object.AddComponent<Recorder>("a", &journal);
+    EXPECT_EQ(journal, (Journal{"a created", "a enabled"}));
+    app.RunFrames(2);
+    EXPECT_EQ(journal, (Journal{"a created", "a enabled", "a started", "a frame", "a late",
+                                "a frame", "a late"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsInTheNextFrame) {
+    struct Spawner : platform::Component {
+        Journal* journal = nullptr;
+        bool spawned = false;
+        void OnFrame() override {
+            if (!spawned) {
+                spawned = true;
+                Object().AddComponent<Recorder>("late-comer", journal);
+            }
+        }
+    };
+    engine.CreateObject("s").AddComponent<Spawner>().journal = &journal;
+    app.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"late-comer created", "late-comer enabled"}));
+    app.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"late-comer created", "late-comer enabled", "late-comer started",
+                                "late-comer frame", "late-comer late"}));
+}
+
+TEST_F(LifecycleTest, InactiveParentHoldsBackItsChildrenUntilActivated) {
+    SceneObject& parent = engine.CreateObject("parent");
+    parent.SetActive(false);
+    SceneObject& child = engine.CreateObject("child", &parent);
+    child.AddComponent<Recorder>("child", &journal);
+    app.RunFrames(2);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"child created", "child enabled"}));
+    app.RunFrames(1);
+    EXPECT_EQ(journal.back(), "child late");
+}
+
+TEST_F(LifecycleTest, DisablingPausesFramesAndEnablingAgainDoesNotRestart) {
+    auto& recorder = engine.CreateObject("a").AddComponent<Recorder>("a", &journal);
+    app.RunFrames(1);
+    journal.clear();
+
+    recorder.SetEnabled(false);
+    app.RunFrames(2);
+    EXPECT_EQ(journal, (Journal{"a disabled"}));
+
+    recorder.SetEnabled(true);
+    app.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"a disabled", "a enabled", "a frame", "a late"}));
+}
+
+TEST_F(LifecycleTest, ComponentDisabledBeforeStartingStartsOnceEnabled) {
+    auto& recorder = engine.CreateObject("a").AddComponent<Recorder>("a", &journal);
+    recorder.SetEnabled(false);
+    app.RunFrames(2);
+    EXPECT_EQ(journal, (Journal{"a created", "a enabled", "a disabled"}));
+    recorder.SetEnabled(true);
+    app.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"a created", "a enabled", "a disabled", "a enabled", "a started",
+                                "a frame", "a late"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectInTheDestroyStepWithDisabledThenDestroyed) {
+    SceneObject& parent = engine.CreateObject("parent");
+    parent.AddComponent<Recorder>("parent", &journal);
+    engine.CreateObject("child", &parent).AddComponent<Recorder>("child", &journal);
+    app.RunFrames(1);
+    journal.clear();
+
+    parent.Destroy();
+    EXPECT_TRUE(parent.IsDestroying());
+    EXPECT_EQ(engine.FindActiveObject("child"), &parent.Child(0)); // usable until the step
+    app.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"parent frame", "child frame", "parent late", "child late",
+                                "parent disabled", "child disabled", "parent destroyed",
+                                "child destroyed"}));
+    EXPECT_EQ(engine.FindActiveObject("parent"), nullptr);
+    EXPECT_EQ(engine.FindActiveObject("child"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsObject) {
+    SceneObject& object = engine.CreateObject("a");
+    auto& first = object.AddComponent<Recorder>("first", &journal);
+    object.AddComponent<Recorder>("second", &journal);
+    app.RunFrames(1);
+    journal.clear();
+    first.Destroy();
+    app.RunFrames(1);
+    EXPECT_EQ(object.ComponentCount(), 1u);
+    EXPECT_EQ(object.GetComponent<Recorder>()->label, "second");
+    app.RunFrames(1);
+    EXPECT_EQ(journal.back(), "second late");
+}
+
+TEST_F(LifecycleTest, SceneBuilderFieldsAndSiblingsExistWhenCreated) {
+    struct Probe : platform::Component {
+        int value = 0;
+        int seenValue = -1;
+        bool sawSibling = false;
+        void OnCreated() override {
+            seenValue = value;
+            sawSibling = Object().GetComponent<Host>() != nullptr;
+        }
+    };
+    engine.RegisterScene("built", [](platform::Scene& scene) {
+        SceneObject& object = scene.CreateObject("probe");
+        object.AddComponent<Probe>().value = 7;
+        object.AddComponent<Host>();
+    });
+    engine.LoadScene("built");
+    app.RunFrames(1);
+    Probe* probe = engine.FindActiveObject("probe")->GetComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->seenValue, 7);
+    EXPECT_TRUE(probe->sawSibling);
+}
+
+TEST_F(LifecycleTest, ThrowingHookWritesOneErrorLineAndOthersCarryOn) {
+    struct Faulty : platform::Component {
+        void OnFrame() override { throw std::runtime_error("broken step"); }
+    };
+    engine.CreateObject("bad").AddComponent<Faulty>();
+    engine.CreateObject("good").AddComponent<Recorder>("good", &journal);
+    app.RunFrames(2);
+    ASSERT_EQ(app.Errors().size(), 2u);
+    EXPECT_EQ(app.Errors()[0], "Faulty.OnFrame on \"bad\": broken step");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "good frame"), 2);
+}
+
+TEST_F(LifecycleTest, EveryFrameListsHoldOnlyTypesWithEveryFrameSteps) {
+    struct LateOnly : platform::Component {
+        void OnLateFrame() override {}
+    };
+    struct Derived : Recorder {
+        using Recorder::Recorder;
+    };
+    using platform::detail::ComponentTypeOf;
+    EXPECT_FALSE(ComponentTypeOf<Host>().hasFrame);
+    EXPECT_FALSE(ComponentTypeOf<Host>().hasLateFrame);
+    EXPECT_FALSE(ComponentTypeOf<LateOnly>().hasFrame);
+    EXPECT_TRUE(ComponentTypeOf<LateOnly>().hasLateFrame);
+    EXPECT_TRUE(ComponentTypeOf<Derived>().hasFrame);
+    EXPECT_EQ(ComponentTypeOf<Derived>().name, "Derived");
+}
+
+TEST_F(LifecycleTest, ComponentsAreMadeOnlyThroughAddComponent) {
+    struct Loose : platform::Component {
+        Loose() {}
+    };
+    EXPECT_THROW(Loose{}, std::logic_error);
+}
+
+} // namespace
+} // namespace coretest

@@ -1,0 +1,28 @@
+// Collects the log's lines for the life of one test instead of printing them.
+#pragma once
+
+#include "platform/core/Log.h"
+
+#include <string>
+#include <vector>
+
+namespace iotest {
+
+class LogCapture {
+public:
+    LogCapture()
+        : previous_(platform::SetLogSink([this](platform::LogKind kind, std::string_view line) {
+              (kind == platform::LogKind::Error ? errors : lines).emplace_back(line);
+          })) {}
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    ~LogCapture() { platform::SetLogSink(std::move(previous_)); }
+
+    std::vector<std::string> lines;
+    std::vector<std::string> errors;
+
+private:
+    platform::LogSink previous_;
+};
+
+} // namespace iotest
