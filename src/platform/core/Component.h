@@ -92,8 +92,9 @@ public:
 
     // --- Timed sequences (see Sequence.h). Sequences keep running while the component is
     // disabled; they stop when its object is deactivated or destroyed. Starting one runs it up
-    // to its first wait at once. On an object that is not active in the hierarchy nothing is
-    // started: an error line is written and an empty handle returned.
+    // to its first wait at once; if it ends without waiting, the handle names nothing. On an
+    // object that is not active in the hierarchy nothing is started: an error line is written
+    // and an empty handle returned.
     SequenceHandle StartSequence(Sequence sequence);
     void StopSequence(SequenceHandle handle);
     void StopAllSequences();

@@ -1,6 +1,9 @@
 // Weak references to scene objects and components: a destroyed target reads as none, so a held
-// reference never dangles. While a subtree is being copied, a reference copied along with a
-// component is re-pointed at the copy of its target when that target is inside the subtree.
+// reference never dangles. While a subtree is being copied (Engine::Instantiate), every reference
+// the copy constructor of a component copies (plain fields, containers, nested structs, lambda
+// captures) is re-pointed at the copy of its target when that target is inside the subtree.
+// Only references behind a shared pointer, which a copy shares rather than copies, stay as they
+// were.
 #pragma once
 
 #include "platform/core/Referable.h"

@@ -117,6 +117,24 @@ TEST_F(InstantiateTest, CopiedComponentsAreCreatedOnceTheWholeCopyExists) {
     EXPECT_EQ(copyLinkB.seenInCreated.Get(), &outside);
 }
 
+TEST_F(InstantiateTest, CopiesMadeByASceneBuilderAreCreatedWithTheScene) {
+    engine.RegisterScene("copies", [](platform::Scene& scene) {
+        SceneObject& source = scene.CreateObject("template");
+        SceneObject& part = scene.CreateObject("part", &source);
+        source.AddComponent<Linker>().target = part;
+        for (int i = 0; i < 2; ++i) {
+            scene.OwnerEngine().Instantiate(source).SetName("copy");
+        }
+    });
+    engine.LoadScene("copies");
+    app.RunFrames(1);
+    const auto copies = engine.FindComponents<Linker>();
+    ASSERT_EQ(copies.size(), 3u);
+    for (Linker* copy : copies) {
+        EXPECT_EQ(copy->seenInCreated.Get(), &copy->Object().Child(0));
+    }
+}
+
 TEST_F(InstantiateTest, AnObjectMayBeCopiedUnderItself) {
     SceneObject& copy = engine.Instantiate(a, &a);
     EXPECT_EQ(a.ChildCount(), 2u);

@@ -141,6 +141,19 @@ TEST_F(LifecycleTest, SceneBuilderFieldsAndSiblingsExistWhenCreated) {
     EXPECT_TRUE(probe->sawSibling);
 }
 
+TEST_F(LifecycleTest, AHookMaySwitchItsOwnComponentOff) {
+    struct OneShot : Recorder {
+        using Recorder::Recorder;
+        void OnStarted() override {
+            Recorder::OnStarted();
+            Object().SetActive(false);
+        }
+    };
+    engine.CreateObject("a").AddComponent<OneShot>("a", &journal);
+    app.RunFrames(3);
+    EXPECT_EQ(journal, (Journal{"a created", "a enabled", "a started", "a disabled"}));
+}
+
 TEST_F(LifecycleTest, ThrowingHookWritesOneErrorLineAndOthersCarryOn) {
     struct Faulty : platform::Component {
         void OnFrame() override { throw std::runtime_error("broken step"); }

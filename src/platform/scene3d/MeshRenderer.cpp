@@ -1,0 +1,65 @@
+#include "platform/scene3d/MeshRenderer.h"
+
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+MeshRenderer::MeshRenderer(const MeshRenderer& other)
+    : Component(other), castShadows(other.castShadows), materials(other.materials),
+      owned(other.materials.size(), false) {}
+
+std::shared_ptr<Material> MeshRenderer::SharedMaterial() const {
+    return materials.empty() ? nullptr : materials.front();
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (materials.empty()) {
+        materials.push_back(std::move(material));
+        owned.push_back(false);
+        return;
+    }
+    materials.front() = std::move(material);
+    owned.front() = false;
+}
+
+void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) {
+    materials = std::move(list);
+    owned.assign(materials.size(), false);
+}
+
+Material& MeshRenderer::Own(std::size_t index) {
+    if (!owned[index]) {
+        materials[index] = materials[index] ? std::make_shared<Material>(*materials[index])
+                                            : std::make_shared<Material>();
+        owned[index] = true;
+    }
+    return *materials[index];
+}
+
+Material& MeshRenderer::OwnMaterial() {
+    if (materials.empty()) {
+        materials.push_back(nullptr);
+        owned.push_back(false);
+    }
+    return Own(0);
+}
+
+std::vector<Material*> MeshRenderer::OwnMaterials() {
+    std::vector<Material*> result;
+    for (std::size_t i = 0; i < materials.size(); ++i) {
+        result.push_back(&Own(i));
+    }
+    return result;
+}
+
+bool MeshRenderer::OwnsMaterial(std::size_t index) const {
+    return index < owned.size() && owned[index];
+}
+
+std::array<Vec3, 4> MeshRenderer::WorldCorners() const {
+    const Mat4 world = Object().WorldMatrix();
+    return {world.TransformPoint({-0.5f, 0.5f, 0.0f}), world.TransformPoint({0.5f, 0.5f, 0.0f}),
+            world.TransformPoint({0.5f, -0.5f, 0.0f}), world.TransformPoint({-0.5f, -0.5f, 0.0f})};
+}
+
+} // namespace platform

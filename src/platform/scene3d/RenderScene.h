@@ -1,0 +1,12 @@
+// The engine's render step: the running engine's scene drawn into a frame already begun, the
+// main camera's background first, then the 3D world through it, then the canvases on top. Pass
+// it to AttachBackend as the scene's drawing.
+#pragma once
+
+namespace platform {
+
+class Renderer;
+
+void RenderScene(Renderer& renderer);
+
+} // namespace platform

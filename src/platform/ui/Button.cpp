@@ -1,0 +1,55 @@
+#include "platform/ui/Button.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+bool Button::IsInteractable() const {
+    return interactable && IsActiveAndEnabled() && GroupsAllowInteraction(Object());
+}
+
+Graphic* Button::TargetGraphic() const {
+    if (Graphic* graphic = targetGraphic.Get()) {
+        return graphic;
+    }
+    return Object().GetComponent<Graphic>();
+}
+
+void Button::SetTargetGraphic(Graphic* graphic) {
+    targetGraphic = graphic;
+    if (graphic) {
+        graphic->tintedBy = this;
+    }
+}
+
+Color Button::CurrentTint() const {
+    if (!tintTarget || !Enabled()) {
+        return Color::White();
+    }
+    if (!interactable || !GroupsAllowInteraction(Object())) {
+        return colors.disabled;
+    }
+    return pressed ? colors.pressed : colors.normal;
+}
+
+void Button::PointerDown() {
+    pressed = IsInteractable();
+}
+
+void Button::PointerUp(bool overButton) {
+    const bool wasPressed = pressed;
+    pressed = false;
+    if (wasPressed && overButton) {
+        Click();
+    }
+}
+
+void Button::Click() {
+    if (IsInteractable()) {
+        onClick.Invoke();
+    }
+}
+
+} // namespace platform

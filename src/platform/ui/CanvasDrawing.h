@@ -1,0 +1,12 @@
+// Draws the UI: every enabled root canvas in sort order, each in its hierarchy's order.
+#pragma once
+
+namespace platform {
+
+class Canvas;
+class Renderer;
+
+void DrawCanvases(Renderer& renderer);
+void DrawCanvas(const Canvas& canvas, Renderer& renderer);
+
+} // namespace platform

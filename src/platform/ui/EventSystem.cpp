@@ -1,0 +1,110 @@
+#include "platform/ui/EventSystem.h"
+
+#include "platform/backend/Input.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiRaycast.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Button* ButtonUnder(Vec2 screenPoint) {
+    const std::vector<UiHit> hits = RaycastUI(screenPoint);
+    if (hits.empty()) {
+        return nullptr;
+    }
+    return hits.front().object->GetComponentInParent<Button>();
+}
+
+void EventSystem::OnFrame() {
+    if (const Input* input = Services::TryGet<Input>()) {
+        ProcessTouches(input->Touches());
+    }
+}
+
+void EventSystem::OnDisabled() {
+    for (Press& press : presses) {
+        if (Button* button = press.button.Get()) {
+            button->PointerUp(false);
+        }
+    }
+    presses.clear();
+}
+
+void EventSystem::ProcessTouches(std::span<const Touch> touches) {
+    for (const Touch& touch : touches) {
+        const auto pressOf = std::find_if(presses.begin(), presses.end(), [&](const Press& p) {
+            return p.fingerId == touch.fingerId;
+        });
+        Button* under = ButtonUnder(touch.position);
+
+        switch (touch.phase) {
+        case TouchPhase::Began: {
+            if (pressOf != presses.end()) {
+                presses.erase(pressOf);
+            }
+            if (under) {
+                under->PointerDown();
+                if (under->IsPressed()) {
+                    presses.push_back(Press{touch.fingerId, under});
+                }
+            }
+            break;
+        }
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled: {
+            if (pressOf == presses.end()) {
+                break;
+            }
+            Button* pressed = pressOf->button.Get();
+            presses.erase(pressOf);
+            if (pressed) {
+                const bool over = touch.phase == TouchPhase::Ended && under == pressed;
+                pressed->PointerUp(over);
+            }
+            break;
+        }
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            break;
+        }
+    }
+}
+
+bool EventSystem::IsPointerOverUI() {
+    const Input* input = Services::TryGet<Input>();
+    if (!input) {
+        return false;
+    }
+    const std::span<const Touch> touches = input->Touches();
+    return std::any_of(touches.begin(), touches.end(), [](const Touch& touch) {
+        return platform::IsPointerOverUI(touch.position);
+    });
+}
+
+bool EventSystem::IsPointerOverUI(int fingerId) {
+    const Input* input = Services::TryGet<Input>();
+    if (!input) {
+        return false;
+    }
+    const std::span<const Touch> touches = input->Touches();
+    return std::any_of(touches.begin(), touches.end(), [&](const Touch& touch) {
+        return touch.fingerId == fingerId && platform::IsPointerOverUI(touch.position);
+    });
+}
+
+EventSystem* EventSystem::Current() {
+    if (!Engine::Exists()) {
+        return nullptr;
+    }
+    for (EventSystem* system : Engine::Current().FindComponents<EventSystem>()) {
+        if (system->Enabled()) {
+            return system;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,194 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiScreen.h"
+
+namespace platform {
+
+namespace {
+
+// Twice the signed area of the triangle (a, b, p): which side of a→b the point p lies on.
+float Side(Vec2 a, Vec2 b, Vec2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+} // namespace
+
+RectTransform::RectTransform() {
+    const Vec3 local = Object().LocalPosition();
+    writtenLocal = {local.x, local.y};
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    SceneObject* parent = Object().Parent();
+    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+LocalRect RectTransform::SyncUp() const {
+    SceneObject& object = Object();
+    const Vec3 local = object.LocalPosition();
+    if (local.x != writtenLocal.x || local.y != writtenLocal.y) {
+        anchoredPosition += Vec2{local.x, local.y} - writtenLocal;
+    }
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+        canvas->DriveRect(const_cast<RectTransform&>(*this));
+    }
+    const RectTransform* parentRect = ParentRect();
+    const LocalRect parent = parentRect ? parentRect->SyncUp() : LocalRect{};
+    const Vec2 parentSize = parent.Size();
+
+    const Vec2 reference =
+        parent.min + Scale(parentSize, anchorMin + Scale(pivot, anchorMax - anchorMin));
+    const Vec2 target = reference + anchoredPosition;
+    if (target.x != local.x || target.y != local.y) {
+        object.SetLocalPosition({target.x, target.y, local.z});
+    }
+    writtenLocal = target;
+
+    const Vec2 size = Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
+    const Vec2 min = -Scale(pivot, size);
+    return {min, min + size};
+}
+
+void RectTransform::Sync() const {
+    SyncUp();
+}
+
+void RectTransform::SetAnchorMin(Vec2 value) {
+    SetAnchors(value, anchorMax);
+}
+
+void RectTransform::SetAnchorMax(Vec2 value) {
+    SetAnchors(anchorMin, value);
+}
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    SyncUp();
+    anchorMin = min;
+    anchorMax = max;
+    SyncUp();
+}
+
+void RectTransform::SetPivot(Vec2 value) {
+    SyncUp();
+    pivot = value;
+    SyncUp();
+}
+
+Vec2 RectTransform::AnchoredPosition() const {
+    SyncUp();
+    return anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 value) {
+    SyncUp();
+    anchoredPosition = value;
+    SyncUp();
+}
+
+void RectTransform::SetSizeDelta(Vec2 value) {
+    SyncUp();
+    sizeDelta = value;
+}
+
+Vec2 RectTransform::OffsetMin() const {
+    SyncUp();
+    return anchoredPosition - Scale(sizeDelta, pivot);
+}
+
+Vec2 RectTransform::OffsetMax() const {
+    SyncUp();
+    return anchoredPosition + Scale(sizeDelta, Vec2::One() - pivot);
+}
+
+void RectTransform::SetOffsetMin(Vec2 value) {
+    const Vec2 change = value - OffsetMin();
+    sizeDelta -= change;
+    anchoredPosition += Scale(change, Vec2::One() - pivot);
+    SyncUp();
+}
+
+void RectTransform::SetOffsetMax(Vec2 value) {
+    const Vec2 change = value - OffsetMax();
+    sizeDelta += change;
+    anchoredPosition += Scale(change, pivot);
+    SyncUp();
+}
+
+LocalRect RectTransform::Rect() const {
+    return SyncUp();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    const RectTransform* parentRect = ParentRect();
+    const Vec2 parentSize = parentRect ? parentRect->Size() : Vec2{};
+    const Vec2 span = Scale(parentSize, anchorMax - anchorMin);
+    SyncUp();
+    if (axis == 0) {
+        sizeDelta.x = size - span.x;
+    } else {
+        sizeDelta.y = size - span.y;
+    }
+}
+
+std::array<Vec3, 4> RectTransform::WorldCorners() const {
+    const LocalRect rect = SyncUp();
+    const Mat4 world = Object().WorldMatrix();
+    return {world.TransformPoint({rect.min.x, rect.min.y, 0.0f}),
+            world.TransformPoint({rect.min.x, rect.max.y, 0.0f}),
+            world.TransformPoint({rect.max.x, rect.max.y, 0.0f}),
+            world.TransformPoint({rect.max.x, rect.min.y, 0.0f})};
+}
+
+std::array<Vec2, 4> RectTransform::ScreenCorners() const {
+    return ScreenCornersOf(SyncUp());
+}
+
+std::array<Vec2, 4> RectTransform::ScreenCornersOf(const LocalRect& rect) const {
+    SyncUp();
+    const Mat4 world = Object().WorldMatrix();
+    const auto toScreen = [&](float x, float y) {
+        const Vec3 p = world.TransformPoint({x, y, 0.0f});
+        return CanvasWorldToScreen({p.x, p.y});
+    };
+    return {toScreen(rect.min.x, rect.max.y), toScreen(rect.max.x, rect.max.y),
+            toScreen(rect.max.x, rect.min.y), toScreen(rect.min.x, rect.min.y)};
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 point) const {
+    return QuadContains(ScreenCorners(), point);
+}
+
+bool QuadContains(const std::array<Vec2, 4>& corners, Vec2 point) {
+    bool anyPositive = false;
+    bool anyNegative = false;
+    float area = 0.0f;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i];
+        const Vec2 b = corners[(i + 1) % corners.size()];
+        const float side = Side(a, b, point);
+        anyPositive = anyPositive || side > 0.0f;
+        anyNegative = anyNegative || side < 0.0f;
+        area += a.x * b.y - b.x * a.y;
+    }
+    // A rectangle squashed to a line or a point covers nothing.
+    return area != 0.0f && !(anyPositive && anyNegative);
+}
+
+RectTransform& EnsureRectTransform(SceneObject& object) {
+    if (RectTransform* rect = object.GetComponent<RectTransform>()) {
+        return *rect;
+    }
+    return object.AddComponent<RectTransform>();
+}
+
+Vec2 ScreenToCanvasWorld(Vec2 screenPoint) {
+    return {screenPoint.x, CurrentScreenSize().y - screenPoint.y};
+}
+
+Vec2 CanvasWorldToScreen(Vec2 worldPoint) {
+    return {worldPoint.x, CurrentScreenSize().y - worldPoint.y};
+}
+
+} // namespace platform

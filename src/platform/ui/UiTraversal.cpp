@@ -1,0 +1,85 @@
+#include "platform/ui/UiTraversal.h"
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+struct WalkState {
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    std::optional<ScreenBox> clip;
+};
+
+ScreenBox BoundsOf(const std::array<Vec2, 4>& corners) {
+    ScreenBox box{corners[0], corners[0]};
+    for (const Vec2& c : corners) {
+        box.min = {std::min(box.min.x, c.x), std::min(box.min.y, c.y)};
+        box.max = {std::max(box.max.x, c.x), std::max(box.max.y, c.y)};
+    }
+    return box;
+}
+
+ScreenBox Intersect(const ScreenBox& a, const ScreenBox& b) {
+    ScreenBox box{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+                  {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+    box.max = {std::max(box.max.x, box.min.x), std::max(box.max.y, box.min.y)};
+    return box;
+}
+
+void WalkObject(const SceneObject& object, WalkState state,
+                const std::function<void(const UiVisit&)>& visit, int& depth) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (group->Enabled()) {
+            state.alpha *= group->alpha;
+            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+        }
+    }
+    for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (graphic->Enabled()) {
+            visit(UiVisit{*graphic, state.alpha, state.blocksRaycasts, state.clip, depth++});
+        }
+    }
+    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
+        const ScreenBox box = BoundsOf(EnsureRectTransform(mask->Object()).ScreenCorners());
+        state.clip = state.clip ? Intersect(*state.clip, box) : box;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        WalkObject(object.Child(i), state, visit, depth);
+    }
+}
+
+} // namespace
+
+void WalkCanvas(const Canvas& canvas, const std::function<void(const UiVisit&)>& visit) {
+    int depth = 0;
+    WalkObject(canvas.Object(), WalkState{}, visit, depth);
+}
+
+std::vector<const Canvas*> RootCanvasesInDrawOrder() {
+    std::vector<const Canvas*> canvases;
+    if (!Engine::Exists()) {
+        return canvases;
+    }
+    for (const Canvas* canvas : Engine::Current().FindComponents<Canvas>()) {
+        if (canvas->Enabled() && canvas->IsRootCanvas()) {
+            canvases.push_back(canvas);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return canvases;
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+// Walks a canvas's UI in drawing order (parents before children, earlier siblings first),
+// through active objects only, carrying what the hierarchy adds to each graphic: the group alpha,
+// whether ray casts may hit it, and the clip of the rect masks above it. Drawing and UI ray casts
+// share it, so what is hit is what is drawn.
+#pragma once
+
+#include "platform/math/Vec2.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class Canvas;
+class Graphic;
+
+// An axis-aligned box in screen pixels (top-left origin).
+struct ScreenBox {
+    Vec2 min;
+    Vec2 max;
+    bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
+    }
+};
+
+struct UiVisit {
+    const Graphic& graphic;
+    float alpha;
+    bool blocksRaycasts;
+    std::optional<ScreenBox> clip;
+    // Position in the drawing order of its canvas, from 0.
+    int depth;
+};
+
+void WalkCanvas(const Canvas& canvas, const std::function<void(const UiVisit&)>& visit);
+
+// The enabled root canvases of the running engine's scenes, in the order they draw.
+std::vector<const Canvas*> RootCanvasesInDrawOrder();
+
+} // namespace platform

@@ -1,0 +1,18 @@
+// The three-part start-up animation (a spinning coin, then the name "Fajovia") and its
+// background picture.
+#pragma once
+
+#include "OutputDirs.h"
+
+#include <functional>
+#include <vector>
+
+namespace assetgen {
+
+inline constexpr int kSplashPart1Frames = 12;
+inline constexpr int kSplashPart2Frames = 30; // more than 22: the progress text glides
+inline constexpr int kSplashPart3Frames = 12;
+
+std::vector<std::function<void()>> StartupFrameJobs(const OutputDirs& out);
+
+} // namespace assetgen
