@@ -4,9 +4,8 @@
 #include "catalogue/CatalogueDate.h"
 #include "catalogue/PictureReports.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <regex>
 #include <set>

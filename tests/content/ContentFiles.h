@@ -12,9 +12,15 @@
 
 namespace contentcheck {
 
-inline std::filesystem::path ResourcesDir() { return FAJOVIA_TEST_RESOURCES_DIR; }
-inline std::filesystem::path ContentDir() { return FAJOVIA_TEST_CONTENT_DIR; }
-inline std::filesystem::path SourceDir() { return FAJOVIA_SOURCE_DIR; }
+inline std::filesystem::path ResourcesDir() {
+    return FAJOVIA_TEST_RESOURCES_DIR;
+}
+inline std::filesystem::path ContentDir() {
+    return FAJOVIA_TEST_CONTENT_DIR;
+}
+inline std::filesystem::path SourceDir() {
+    return FAJOVIA_SOURCE_DIR;
+}
 
 // The whole file, or an empty text when it cannot be read.
 inline std::string ReadFile(const std::filesystem::path& path) {
@@ -33,9 +39,11 @@ inline Save ReadShippedCatalogue() {
 inline bool IsUtf8(const std::string& s) {
     for (size_t i = 0; i < s.size();) {
         auto b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2
-                                 : (b & 0xF8) == 0xF0 ? 3
-                                                      : -1;
+        int extra = b < 0x80             ? 0
+                    : (b & 0xE0) == 0xC0 ? 1
+                    : (b & 0xF0) == 0xE0 ? 2
+                    : (b & 0xF8) == 0xF0 ? 3
+                                         : -1;
         if (extra < 0 || i + extra >= s.size()) {
             return false;
         }

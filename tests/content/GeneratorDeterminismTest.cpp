@@ -3,10 +3,9 @@
 
 #include "ContentFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <unistd.h>

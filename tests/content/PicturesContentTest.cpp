@@ -3,10 +3,11 @@
 
 #include "ContentFiles.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
-
 #include <string>
 #include <vector>
 
@@ -106,11 +107,11 @@ TEST(GeneratedPictures, FlipBooksAreComplete) {
 
 // Icons are white glyphs on a transparent ground.
 TEST(GeneratedPictures, IconsAreWhiteGlyphsWithAlpha) {
-    const char* icons[] = {"Flip",       "UVOn",         "UVOff",   "Info",
-                           "SortByDate", "SortByDenomination", "SortByFamily", "AR",
-                           "TorchOn",    "TorchOff",     "ArtMode", "SecurityMode",
-                           "Padlock",    "PadlockOpen",  "Art",     "Back",
-                           "Menu",       "Help",         "Close",   "Warning"};
+    const char* icons[] = {
+        "Flip",         "UVOn",        "UVOff",   "Info",     "SortByDate", "SortByDenomination",
+        "SortByFamily", "AR",          "TorchOn", "TorchOff", "ArtMode",    "SecurityMode",
+        "Padlock",      "PadlockOpen", "Art",     "Back",     "Menu",       "Help",
+        "Close",        "Warning"};
     for (const char* icon : icons) {
         SCOPED_TRACE(icon);
         cv::Mat image = cv::imread(ResourcesDir() / "Icons" / (std::string(icon) + ".png"),

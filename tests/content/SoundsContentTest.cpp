@@ -2,11 +2,10 @@
 
 #include "ContentFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -22,12 +21,14 @@ std::uint16_t Le16(const std::string& s, size_t at) {
     return static_cast<std::uint16_t>(static_cast<std::uint8_t>(s[at]) |
                                       static_cast<std::uint8_t>(s[at + 1]) << 8);
 }
-int Sample(const std::string& s, size_t at) { return static_cast<std::int16_t>(Le16(s, at)); }
+int Sample(const std::string& s, size_t at) {
+    return static_cast<std::int16_t>(Le16(s, at));
+}
 
 TEST(SceneSounds, AreShortMono16BitWaves) {
-    const char* sounds[] = {"Bell",         "SeaWhale",    "EagleCall", "Monkey",
-                            "JaguarAttack", "JaguarRest",  "Butterflies", "Canals",
-                            "Axolotl",      "Crowd",       "Applause",  "PeriodMusic"};
+    const char* sounds[] = {"Bell",         "SeaWhale",   "EagleCall",   "Monkey",
+                            "JaguarAttack", "JaguarRest", "Butterflies", "Canals",
+                            "Axolotl",      "Crowd",      "Applause",    "PeriodMusic"};
     for (const char* sound : sounds) {
         SCOPED_TRACE(sound);
         std::string wav = ReadFile(ResourcesDir() / "Sounds" / (std::string(sound) + ".wav"));

@@ -2,11 +2,11 @@
 
 #include "ContentFiles.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <opencv2/features2d.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
-
 #include <string>
 #include <vector>
 
@@ -52,8 +52,8 @@ class TargetPictures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         for (const std::string& name : TargetNames()) {
-            cv::Mat grey = cv::imread(ContentDir() / "Targets" / (name + ".jpg"),
-                                      cv::IMREAD_GRAYSCALE);
+            cv::Mat grey =
+                cv::imread(ContentDir() / "Targets" / (name + ".jpg"), cv::IMREAD_GRAYSCALE);
             images.push_back(grey);
             features.push_back(Detect(grey));
         }

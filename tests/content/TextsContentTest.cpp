@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
 #include <set>
 #include <string>
 
@@ -13,8 +12,8 @@ namespace {
 
 using namespace contentcheck;
 
-const char* kTexts[] = {"Terminos.txt", "AyudaBilletes.txt", "AyudaRA.txt", "AyudaMas.txt",
-                        "Agradecimientos.txt", "DescripcionesRA.json"};
+const char* kTexts[] = {"Terminos.txt", "AyudaBilletes.txt",   "AyudaRA.txt",
+                        "AyudaMas.txt", "Agradecimientos.txt", "DescripcionesRA.json"};
 
 TEST(Texts, ShipAsWrittenInUtf8) {
     for (const char* name : kTexts) {
@@ -35,7 +34,8 @@ TEST(Texts, TermsSayTheAppDoesNotAuthenticate) {
 // The spoken descriptions of the ten scenes whose wording is ours (the two of the 1000-peso
 // note are fixed texts of the AR screen).
 TEST(Texts, SceneDescriptionsCoverTheOpenTargets) {
-    auto doc = nlohmann::json::parse(ReadFile(SourceDir() / "resources/Texts/DescripcionesRA.json"));
+    auto doc =
+        nlohmann::json::parse(ReadFile(SourceDir() / "resources/Texts/DescripcionesRA.json"));
     ASSERT_TRUE(doc.is_object());
     std::set<std::string> keys;
     for (const auto& [key, value] : doc.items()) {
@@ -61,8 +61,8 @@ TEST(Texts, SceneDescriptionsCoverTheOpenTargets) {
     for (const char* key : {"500G_Anverso", "500G_Reverso", "200G_Anverso", "200G_Reverso"}) {
         std::string name = key;
         std::string side = name.ends_with("Anverso") ? "Anverso" : "Reverso";
-        std::string opening = side + " del billete de " + name.substr(0, name.find('G')) +
-                              " pesos de la familia G.";
+        std::string opening =
+            side + " del billete de " + name.substr(0, name.find('G')) + " pesos de la familia G.";
         EXPECT_TRUE(doc[key].get<std::string>().starts_with(opening)) << key;
     }
 }

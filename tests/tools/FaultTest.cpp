@@ -11,7 +11,7 @@ using std::chrono::milliseconds;
 
 TEST(FaultTest, ReadsEveryKindOfRule) {
     struct Case {
-        std::string_view spec;
+        std::string_view ruleText;
         std::string_view path;
         FaultKind kind;
         int status = 0;
@@ -27,11 +27,11 @@ TEST(FaultTest, ReadsEveryKindOfRule) {
         {" areNewData = none ", "areNewData", FaultKind::None},
     };
     for (const Case& c : cases) {
-        const FaultRule rule = ParseFaultRule(c.spec);
-        EXPECT_EQ(rule.path, c.path) << c.spec;
-        EXPECT_EQ(rule.fault.kind, c.kind) << c.spec;
-        EXPECT_EQ(rule.fault.status, c.status) << c.spec;
-        EXPECT_EQ(rule.fault.delay, c.delay) << c.spec;
+        const FaultRule rule = ParseFaultRule(c.ruleText);
+        EXPECT_EQ(rule.path, c.path) << c.ruleText;
+        EXPECT_EQ(rule.fault.kind, c.kind) << c.ruleText;
+        EXPECT_EQ(rule.fault.status, c.status) << c.ruleText;
+        EXPECT_EQ(rule.fault.delay, c.delay) << c.ruleText;
     }
 }
 
@@ -50,8 +50,8 @@ TEST(FaultTest, RefusesBadRules) {
         "areNewData=close:5",
         "areNewData=hang:1",
     };
-    for (const std::string_view spec : bad) {
-        EXPECT_THROW(ParseFaultRule(spec), std::invalid_argument) << spec;
+    for (const std::string_view ruleText : bad) {
+        EXPECT_THROW(ParseFaultRule(ruleText), std::invalid_argument) << ruleText;
     }
 }
 

@@ -88,9 +88,9 @@ bool FindGlyph(char32_t cp, Glyph& out) {
         Accent accent;
     };
     static constexpr Composed composed[] = {
-        {U'\u00C1', U'A', Accent::Acute}, {U'\u00C9', U'E', Accent::Acute},
-        {U'\u00CD', U'I', Accent::Acute}, {U'\u00D3', U'O', Accent::Acute},
-        {U'\u00DA', U'U', Accent::Acute}, {U'\u00D1', U'N', Accent::Tilde},
+        {U'\u00C1', U'A', Accent::Acute},     {U'\u00C9', U'E', Accent::Acute},
+        {U'\u00CD', U'I', Accent::Acute},     {U'\u00D3', U'O', Accent::Acute},
+        {U'\u00DA', U'U', Accent::Acute},     {U'\u00D1', U'N', Accent::Tilde},
         {U'\u00DC', U'U', Accent::Diaeresis},
     };
     Accent accent = Accent::None;
@@ -113,14 +113,22 @@ char32_t ToUpper(char32_t cp) {
         return cp - U'a' + U'A';
     }
     switch (cp) {
-    case U'\u00E1': return U'\u00C1';
-    case U'\u00E9': return U'\u00C9';
-    case U'\u00ED': return U'\u00CD';
-    case U'\u00F3': return U'\u00D3';
-    case U'\u00FA': return U'\u00DA';
-    case U'\u00F1': return U'\u00D1';
-    case U'\u00FC': return U'\u00DC';
-    default: return cp;
+    case U'\u00E1':
+        return U'\u00C1';
+    case U'\u00E9':
+        return U'\u00C9';
+    case U'\u00ED':
+        return U'\u00CD';
+    case U'\u00F3':
+        return U'\u00D3';
+    case U'\u00FA':
+        return U'\u00DA';
+    case U'\u00F1':
+        return U'\u00D1';
+    case U'\u00FC':
+        return U'\u00DC';
+    default:
+        return cp;
     }
 }
 
@@ -178,8 +186,7 @@ float TextWidth(std::string_view utf8, float pixel) {
     return n == 0 ? 0.0f : (n * kGlyphColumns - 1) * pixel;
 }
 
-void DrawText(Painter& painter, std::string_view utf8, float x, float y, float pixel,
-              Rgba colour) {
+void DrawText(Painter& painter, std::string_view utf8, float x, float y, float pixel, Rgba colour) {
     float cx = x;
     for (char32_t cp : Decode(utf8)) {
         Glyph g;

@@ -194,16 +194,36 @@ void DrawFeature(Painter& p, const FeatureSpec& f, Region r, const NoteStyle& st
         return;
     }
     switch (f.idElementType) {
-    case 1: DynamicThread(p, r, style, denomination, phase); break;
-    case 2: Watermark(p, r, style, denomination); break;
-    case 3: Relief(p, r, style, denomination); break;
-    case 4: ColourShift(p, r, style, denomination, phase); break;
-    case 5: Window(p, r, style, denomination, phase); break;
-    case 6: SerialNumber(p, r, style, idBill); break;
-    case 7: Fibres(p, r, HashName(f.Stem()), 0.35f); break;
-    case 8: Microprint(p, r, style, denomination); break;
-    case 9: SecurityThread(p, r, style); break;
-    case 10: SeeThroughRegister(p, r, style); break;
+    case 1:
+        DynamicThread(p, r, style, denomination, phase);
+        break;
+    case 2:
+        Watermark(p, r, style, denomination);
+        break;
+    case 3:
+        Relief(p, r, style, denomination);
+        break;
+    case 4:
+        ColourShift(p, r, style, denomination, phase);
+        break;
+    case 5:
+        Window(p, r, style, denomination, phase);
+        break;
+    case 6:
+        SerialNumber(p, r, style, idBill);
+        break;
+    case 7:
+        Fibres(p, r, HashName(f.Stem()), 0.35f);
+        break;
+    case 8:
+        Microprint(p, r, style, denomination);
+        break;
+    case 9:
+        SecurityThread(p, r, style);
+        break;
+    case 10:
+        SeeThroughRegister(p, r, style);
+        break;
     default:
         p.StrokeRect(r.x, r.y, r.w, r.h, 1.0f, WithAlpha(style.dark, 0.6f));
         p.Line(r.At(0, 0), r.At(1, 1), 0.8f, WithAlpha(style.dark, 0.4f));

@@ -15,14 +15,12 @@ void DrawBust(Painter& p, Vec2 base, float size, const BustStyle& s) {
     float headR = size * 0.2f;
     Vec2 head{base.x, base.y - size * 0.62f};
     // Shoulders and coat.
-    std::vector<Vec2> shoulders = BezierPoints({base.x - size * 0.45f, base.y},
-                                               {base.x - size * 0.45f, base.y - size * 0.32f},
-                                               {base.x - size * 0.2f, base.y - size * 0.38f},
-                                               {base.x, base.y - size * 0.38f}, 16);
-    std::vector<Vec2> right = BezierPoints({base.x, base.y - size * 0.38f},
-                                           {base.x + size * 0.2f, base.y - size * 0.38f},
-                                           {base.x + size * 0.45f, base.y - size * 0.32f},
-                                           {base.x + size * 0.45f, base.y}, 16);
+    std::vector<Vec2> shoulders = BezierPoints(
+        {base.x - size * 0.45f, base.y}, {base.x - size * 0.45f, base.y - size * 0.32f},
+        {base.x - size * 0.2f, base.y - size * 0.38f}, {base.x, base.y - size * 0.38f}, 16);
+    std::vector<Vec2> right = BezierPoints(
+        {base.x, base.y - size * 0.38f}, {base.x + size * 0.2f, base.y - size * 0.38f},
+        {base.x + size * 0.45f, base.y - size * 0.32f}, {base.x + size * 0.45f, base.y}, 16);
     shoulders.insert(shoulders.end(), right.begin(), right.end());
     if (s.hairStyle == Hair::Veil) {
         // The veil falls behind the shoulders.
@@ -57,12 +55,13 @@ void DrawBust(Painter& p, Vec2 base, float size, const BustStyle& s) {
                       s.hair);
         break;
     case Hair::Parted:
-        p.FillPolygon(ArcPoints({head.x, head.y - headR * 0.3f}, headR * 0.8f, kPi * 1.0f, kPi * 2.0f, 16),
-                      s.hair);
+        p.FillPolygon(
+            ArcPoints({head.x, head.y - headR * 0.3f}, headR * 0.8f, kPi * 1.0f, kPi * 2.0f, 16),
+            s.hair);
         break;
     case Hair::Bun:
-        p.FillPolygon(ArcPoints({head.x, head.y - headR * 0.3f}, headR * 0.82f, kPi, kPi * 2.0f, 16),
-                      s.hair);
+        p.FillPolygon(
+            ArcPoints({head.x, head.y - headR * 0.3f}, headR * 0.82f, kPi, kPi * 2.0f, 16), s.hair);
         p.FillCircle({head.x, head.y - headR * 1.05f}, headR * 0.45f, s.hair);
         break;
     case Hair::Scarf:
@@ -81,9 +80,8 @@ void DrawBust(Painter& p, Vec2 base, float size, const BustStyle& s) {
         break;
     }
     if (s.beard) {
-        p.FillPolygon(ArcPoints({head.x, head.y + headR * 0.2f}, headR * 0.8f, 0.1f, kPi - 0.1f,
-                                16),
-                      s.hair);
+        p.FillPolygon(
+            ArcPoints({head.x, head.y + headR * 0.2f}, headR * 0.8f, 0.1f, kPi - 0.1f, 16), s.hair);
     }
     if (s.moustache) {
         p.FillEllipse({head.x, head.y + headR * 0.42f}, headR * 0.45f, headR * 0.12f, s.hair);
@@ -134,16 +132,23 @@ void DrawButterfly(Painter& p, Vec2 c, float span, float rotation, float open, R
 
 void DrawFlyingBird(Painter& p, Vec2 c, float span, Rgba body, Rgba head, Rgba beak) {
     float s = span;
-    std::vector<Vec2> wings = {
-        {c.x - 0.5f * s, c.y - 0.05f * s}, {c.x - 0.36f * s, c.y - 0.2f * s},
-        {c.x - 0.12f * s, c.y - 0.12f * s}, {c.x, c.y - 0.06f * s},
-        {c.x + 0.12f * s, c.y - 0.12f * s}, {c.x + 0.36f * s, c.y - 0.2f * s},
-        {c.x + 0.5f * s, c.y - 0.05f * s}, {c.x + 0.44f * s, c.y},
-        {c.x + 0.4f * s, c.y - 0.02f * s}, {c.x + 0.36f * s, c.y + 0.03f * s},
-        {c.x + 0.3f * s, c.y + 0.01f * s}, {c.x + 0.1f * s, c.y + 0.06f * s},
-        {c.x - 0.1f * s, c.y + 0.06f * s}, {c.x - 0.3f * s, c.y + 0.01f * s},
-        {c.x - 0.36f * s, c.y + 0.03f * s}, {c.x - 0.4f * s, c.y - 0.02f * s},
-        {c.x - 0.44f * s, c.y}};
+    std::vector<Vec2> wings = {{c.x - 0.5f * s, c.y - 0.05f * s},
+                               {c.x - 0.36f * s, c.y - 0.2f * s},
+                               {c.x - 0.12f * s, c.y - 0.12f * s},
+                               {c.x, c.y - 0.06f * s},
+                               {c.x + 0.12f * s, c.y - 0.12f * s},
+                               {c.x + 0.36f * s, c.y - 0.2f * s},
+                               {c.x + 0.5f * s, c.y - 0.05f * s},
+                               {c.x + 0.44f * s, c.y},
+                               {c.x + 0.4f * s, c.y - 0.02f * s},
+                               {c.x + 0.36f * s, c.y + 0.03f * s},
+                               {c.x + 0.3f * s, c.y + 0.01f * s},
+                               {c.x + 0.1f * s, c.y + 0.06f * s},
+                               {c.x - 0.1f * s, c.y + 0.06f * s},
+                               {c.x - 0.3f * s, c.y + 0.01f * s},
+                               {c.x - 0.36f * s, c.y + 0.03f * s},
+                               {c.x - 0.4f * s, c.y - 0.02f * s},
+                               {c.x - 0.44f * s, c.y}};
     p.FillPolygon(wings, body);
     // Tail fan.
     p.FillPolygon({{c.x - 0.05f * s, c.y + 0.05f * s},

@@ -15,7 +15,9 @@ struct Rgba {
 constexpr Rgba MakeRgb(int r, int g, int b, float a = 1.0f) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a};
 }
-constexpr Rgba WithAlpha(Rgba c, float a) { return {c.r, c.g, c.b, a}; }
+constexpr Rgba WithAlpha(Rgba c, float a) {
+    return {c.r, c.g, c.b, a};
+}
 // Linear mix: t = 0 gives a, t = 1 gives b.
 constexpr Rgba Mix(Rgba a, Rgba b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
@@ -58,6 +60,8 @@ private:
     std::vector<Rgba> pixels;
 };
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 } // namespace assetgen

@@ -144,8 +144,8 @@ std::vector<GifColorType> FixedPalette() {
 }
 
 GifByteType Quantise(Rgba c, int x, int y) {
-    static constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9},
-                                        {15, 7, 13, 5}};
+    static constexpr int bayer[4][4] = {
+        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     float d = (bayer[y & 3][x & 3] + 0.5f) / 16.0f - 0.5f;
     // GIF frames here are opaque: transparent parts are put on white.
     auto level = [&](float v, int levels) {

@@ -149,20 +149,19 @@ std::vector<IconSpec> Icons() {
              p.StrokeEllipse({64, 64}, 50, 50, 8, kWhite);
              DrawTextCentred(p, "?", 64, 20, 8, kWhite);
          }},
-        {"SortByDate",
-         Cut(
-             [](Painter& p) {
-                 p.FillRoundRect(22, 28, 84, 80, 8, kWhite);
-                 p.FillRoundRect(38, 16, 10, 22, 4, kWhite);
-                 p.FillRoundRect(80, 16, 10, 22, 4, kWhite);
-             },
-             [](Painter& p) {
-                 for (int r = 0; r < 3; ++r) {
-                     for (int c = 0; c < 4; ++c) {
-                         p.FillRect(32 + c * 18, 50 + r * 18, 10, 10, kWhite);
-                     }
-                 }
-             })},
+        {"SortByDate", Cut(
+                           [](Painter& p) {
+                               p.FillRoundRect(22, 28, 84, 80, 8, kWhite);
+                               p.FillRoundRect(38, 16, 10, 22, 4, kWhite);
+                               p.FillRoundRect(80, 16, 10, 22, 4, kWhite);
+                           },
+                           [](Painter& p) {
+                               for (int r = 0; r < 3; ++r) {
+                                   for (int c = 0; c < 4; ++c) {
+                                       p.FillRect(32 + c * 18, 50 + r * 18, 10, 10, kWhite);
+                                   }
+                               }
+                           })},
         {"SortByDenomination",
          [](Painter& p) {
              DrawText(p, "$", 10, 2, 7, kWhite);
@@ -173,9 +172,9 @@ std::vector<IconSpec> Icons() {
         {"SortByFamily", NoteStack},
         {"AR",
          [](Painter& p) {
-             for (auto [cx, cy, dx, dy] : {std::array{14, 14, 1, 1}, std::array{114, 14, -1, 1},
-                                           std::array{14, 114, 1, -1},
-                                           std::array{114, 114, -1, -1}}) {
+             for (auto [cx, cy, dx, dy] :
+                  {std::array{14, 14, 1, 1}, std::array{114, 14, -1, 1}, std::array{14, 114, 1, -1},
+                   std::array{114, 114, -1, -1}}) {
                  p.Polyline({{static_cast<float>(cx), cy + dy * 26.0f},
                              {static_cast<float>(cx), static_cast<float>(cy)},
                              {cx + dx * 26.0f, static_cast<float>(cy)}},
@@ -192,16 +191,21 @@ std::vector<IconSpec> Icons() {
         {"SecurityMode", Cut([](Painter& p) { Padlock(p, false); }, PadlockHole)},
         {"Padlock", Cut([](Painter& p) { Padlock(p, false); }, PadlockHole)},
         {"PadlockOpen", Cut([](Painter& p) { Padlock(p, true); }, PadlockHole)},
-        {"Art",
-         Cut([](Painter& p) { p.FillEllipse({64, 64}, 54, 44, kWhite, -0.2f); },
-             [](Painter& p) {
-                 p.FillCircle({40, 48}, 8, kWhite);
-                 p.FillCircle({64, 38}, 8, kWhite);
-                 p.FillCircle({88, 46}, 8, kWhite);
-                 p.FillCircle({92, 72}, 8, kWhite);
-                 p.FillEllipse({50, 82}, 13, 10, kWhite);
-             })},
-        {"Back", [](Painter& p) { p.Polyline({{80, 22}, {38, 64}, {80, 106}}, 13, kWhite); }},
+        {"Art", Cut(
+                    [](Painter& p) {
+                        p.FillEllipse({64, 64}, 54, 44, kWhite, -0.2f);
+                    },
+                    [](Painter& p) {
+                        p.FillCircle({40, 48}, 8, kWhite);
+                        p.FillCircle({64, 38}, 8, kWhite);
+                        p.FillCircle({88, 46}, 8, kWhite);
+                        p.FillCircle({92, 72}, 8, kWhite);
+                        p.FillEllipse({50, 82}, 13, 10, kWhite);
+                    })},
+        {"Back",
+         [](Painter& p) {
+             p.Polyline({{80, 22}, {38, 64}, {80, 106}}, 13, kWhite);
+         }},
         {"Menu",
          [](Painter& p) {
              for (int i = 0; i < 3; ++i) {
@@ -226,7 +230,10 @@ std::vector<IconSpec> TutorialIcons() {
     return {
         {"Candado", Cut([](Painter& p) { Padlock(p, false); }, PadlockHole)},
         {"Pincel", Brush},
-        {"Ojo", Cut(Eye, [](Painter& p) { p.FillCircle({64, 64}, 9, kWhite); })},
+        {"Ojo", Cut(Eye,
+                    [](Painter& p) {
+                        p.FillCircle({64, 64}, 9, kWhite);
+                    })},
         {"FamiliasAnteriores",
          [](Painter& p) {
              NoteStack(p);

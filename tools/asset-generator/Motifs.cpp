@@ -48,8 +48,7 @@ void Crowd(Painter& p, Region r, float fromV, float toV, unsigned seed, int coun
         float v = fromV + (toV - fromV) * (static_cast<float>(i) / count);
         Vec2 c = r.At(u, v);
         float s = r.h * 0.035f * (0.8f + 0.5f * v);
-        p.FillRoundRect(c.x - s * 0.9f, c.y, s * 1.8f, s * 2.2f, s * 0.6f,
-                        clothes[rng.Int(0, 3)]);
+        p.FillRoundRect(c.x - s * 0.9f, c.y, s * 1.8f, s * 2.2f, s * 0.6f, clothes[rng.Int(0, 3)]);
         p.FillCircle({c.x, c.y - s * 0.4f}, s * 0.65f, skins[rng.Int(0, 2)]);
     }
 }
@@ -67,8 +66,8 @@ void Flag(Painter& p, Vec2 poleTop, float size, bool trigarante) {
     if (trigarante) {
         // Three diagonal bands: white, green and red.
         std::vector<Vec2> a = {wave(0, 0), wave(0.45f, 0), wave(0, 0.75f)};
-        std::vector<Vec2> b = {wave(0.45f, 0), wave(1, 0), wave(1, 0.15f), wave(0.3f, 1),
-                               wave(0, 1), wave(0, 0.75f)};
+        std::vector<Vec2> b = {wave(0.45f, 0), wave(1, 0), wave(1, 0.15f),
+                               wave(0.3f, 1),  wave(0, 1), wave(0, 0.75f)};
         std::vector<Vec2> c = {wave(1, 0.15f), wave(1, 1), wave(0.3f, 1)};
         p.FillPolygon(a, kWhite);
         p.FillPolygon(b, kGreen);
@@ -123,7 +122,7 @@ void Manglar(Painter& p, Region r, Rgba ink) {
     Rgba croc = MakeRgb(80, 95, 55);
     std::vector<Vec2> body = {r.At(0.05f, 0.74f), r.At(0.18f, 0.69f), r.At(0.34f, 0.7f),
                               r.At(0.46f, 0.72f), r.At(0.52f, 0.74f), r.At(0.46f, 0.77f),
-                              r.At(0.3f, 0.78f), r.At(0.16f, 0.77f)};
+                              r.At(0.3f, 0.78f),  r.At(0.16f, 0.77f)};
     p.FillPolygon(body, croc);
     for (int i = 0; i < 10; ++i) {
         Vec2 b = r.At(0.12f + i * 0.028f, 0.7f);
@@ -144,8 +143,7 @@ void Manglar(Painter& p, Region r, Rgba ink) {
                r.h * 0.016f, heron);
     Vec2 head{hb.x + r.w * 0.05f, hb.y - r.h * 0.25f};
     p.FillCircle(head, r.h * 0.02f, heron);
-    p.Line(head, {head.x + r.w * 0.06f, head.y + r.h * 0.01f}, r.h * 0.008f,
-           MakeRgb(230, 180, 40));
+    p.Line(head, {head.x + r.w * 0.06f, head.y + r.h * 0.01f}, r.h * 0.008f, MakeRgb(230, 180, 40));
     for (float dx : {-0.01f, 0.01f}) {
         p.Line({hb.x + dx * r.w, hb.y + r.h * 0.05f}, {hb.x + dx * r.w * 2, r.At(0, 0.66f).y},
                r.h * 0.006f, ink);
@@ -156,10 +154,12 @@ void Tenochtitlan(Painter& p, Region r, Rgba ink) {
     // Volcanoes behind the city.
     for (auto [u, s] : {std::pair{0.2f, 0.42f}, std::pair{0.46f, 0.36f}}) {
         Vec2 top = r.At(u, 0.12f);
-        p.FillPolygon({top, {top.x + r.w * s * 0.6f, r.At(0, 0.5f).y},
+        p.FillPolygon({top,
+                       {top.x + r.w * s * 0.6f, r.At(0, 0.5f).y},
                        {top.x - r.w * s * 0.6f, r.At(0, 0.5f).y}},
                       MakeRgb(120, 130, 160));
-        p.FillPolygon({top, {top.x + r.w * 0.05f, top.y + r.h * 0.07f},
+        p.FillPolygon({top,
+                       {top.x + r.w * 0.05f, top.y + r.h * 0.07f},
                        {top.x - r.w * 0.05f, top.y + r.h * 0.07f}},
                       kWhite);
     }
@@ -269,8 +269,8 @@ void Ajolote(Painter& p, Region r, Rgba ink) {
     }
     p.FillEllipse(head, r.w * 0.1f, r.h * 0.1f, pink);
     p.FillCircle({head.x - r.w * 0.045f, head.y - r.h * 0.03f}, r.h * 0.015f, ink);
-    p.Polyline(ArcPoints({head.x - r.w * 0.03f, head.y}, r.w * 0.04f, 0.3f, 1.4f, 10),
-               r.h * 0.008f, ink);
+    p.Polyline(ArcPoints({head.x - r.w * 0.03f, head.y}, r.w * 0.04f, 0.3f, 1.4f, 10), r.h * 0.008f,
+               ink);
 }
 
 void SorJuana(Painter& p, Region r, Rgba ink) {
@@ -322,8 +322,11 @@ void Monarca(Painter& p, Region r, Rgba ink) {
     }
     Rgba orange = MakeRgb(240, 130, 30);
     DrawButterfly(p, r.At(0.52f, 0.45f), r.h * 0.6f, -0.15f, 1.0f, orange, ink);
-    const float spots[][3] = {{0.15f, 0.25f, 0.2f}, {0.84f, 0.2f, 0.22f}, {0.3f, 0.7f, 0.16f},
-                              {0.78f, 0.72f, 0.18f}, {0.93f, 0.5f, 0.14f}};
+    const float spots[][3] = {{0.15f, 0.25f, 0.2f},
+                              {0.84f, 0.2f, 0.22f},
+                              {0.3f, 0.7f, 0.16f},
+                              {0.78f, 0.72f, 0.18f},
+                              {0.93f, 0.5f, 0.14f}};
     for (const auto& s : spots) {
         DrawButterfly(p, r.At(s[0], s[1]), r.h * s[2], rng.Range(-0.6f, 0.6f),
                       rng.Range(0.5f, 1.0f), orange, ink);
@@ -341,14 +344,12 @@ void HidalgoMorelos(Painter& p, Region r, Rgba ink) {
     Rgba bronze = MakeRgb(190, 150, 80);
     p.FillRect(bc.x - r.w * 0.14f, bc.y - r.h * 0.27f, r.w * 0.28f, r.h * 0.05f,
                MakeRgb(110, 75, 50));
-    std::vector<Vec2> bell = BezierPoints({bc.x - r.w * 0.05f, bc.y - r.h * 0.22f},
-                                          {bc.x - r.w * 0.06f, bc.y},
-                                          {bc.x - r.w * 0.12f, bc.y + r.h * 0.1f},
-                                          {bc.x - r.w * 0.13f, bc.y + r.h * 0.2f}, 16);
-    std::vector<Vec2> right = BezierPoints({bc.x + r.w * 0.13f, bc.y + r.h * 0.2f},
-                                           {bc.x + r.w * 0.12f, bc.y + r.h * 0.1f},
-                                           {bc.x + r.w * 0.06f, bc.y},
-                                           {bc.x + r.w * 0.05f, bc.y - r.h * 0.22f}, 16);
+    std::vector<Vec2> bell = BezierPoints(
+        {bc.x - r.w * 0.05f, bc.y - r.h * 0.22f}, {bc.x - r.w * 0.06f, bc.y},
+        {bc.x - r.w * 0.12f, bc.y + r.h * 0.1f}, {bc.x - r.w * 0.13f, bc.y + r.h * 0.2f}, 16);
+    std::vector<Vec2> right = BezierPoints(
+        {bc.x + r.w * 0.13f, bc.y + r.h * 0.2f}, {bc.x + r.w * 0.12f, bc.y + r.h * 0.1f},
+        {bc.x + r.w * 0.06f, bc.y}, {bc.x + r.w * 0.05f, bc.y - r.h * 0.22f}, 16);
     bell.insert(bell.end(), right.begin(), right.end());
     p.FillPolygon(bell, bronze);
     p.Polyline(bell, r.h * 0.01f, ink, true);
@@ -392,12 +393,11 @@ void Aguila(Painter& p, Region r, Rgba ink) {
         p.FillRoundRect(base.x - w / 2, base.y - h, w, h, w / 2, cactus);
         p.FillRoundRect(base.x - w * 2, base.y - h * 0.7f, w * 0.8f, h * 0.35f, w * 0.4f, cactus);
         p.FillRect(base.x - w * 2, base.y - h * 0.4f, w * 1.6f, w * 0.6f, cactus);
-        p.FillRoundRect(base.x + w * 1.2f, base.y - h * 0.8f, w * 0.8f, h * 0.4f, w * 0.4f,
-                        cactus);
+        p.FillRoundRect(base.x + w * 1.2f, base.y - h * 0.8f, w * 0.8f, h * 0.4f, w * 0.4f, cactus);
         p.FillRect(base.x + w * 0.4f, base.y - h * 0.45f, w * 1.6f, w * 0.6f, cactus);
     }
-    DrawFlyingBird(p, r.At(0.45f, 0.32f), r.w * 0.55f, MakeRgb(95, 60, 35),
-                   MakeRgb(200, 150, 70), MakeRgb(230, 190, 50));
+    DrawFlyingBird(p, r.At(0.45f, 0.32f), r.w * 0.55f, MakeRgb(95, 60, 35), MakeRgb(200, 150, 70),
+                   MakeRgb(230, 190, 50));
     (void)ink;
 }
 
@@ -426,8 +426,7 @@ void Juarez(Painter& p, Region r, Rgba ink) {
         p.Line({hb.x + dx * r.w, hb.y + r.h * 0.04f}, {hb.x + dx * r.w, hb.y + r.h * 0.2f},
                r.h * 0.015f, horse);
     }
-    p.Line({c0.x + r.w * 0.26f, c0.y + r.h * 0.2f}, {hb.x - r.w * 0.06f, hb.y}, r.h * 0.008f,
-           ink);
+    p.Line({c0.x + r.w * 0.26f, c0.y + r.h * 0.2f}, {hb.x - r.w * 0.06f, hb.y}, r.h * 0.008f, ink);
     Crowd(p, r, 0.8f, 0.98f, 1867, 50);
     Flag(p, r.At(0.38f, 0.08f), r.h * 0.2f, false);
     BustStyle juarez;
@@ -449,19 +448,19 @@ void Ballena(Painter& p, Region r, Rgba ink) {
           WithAlpha(kWhite, 0.4f));
     auto whale = [&](Vec2 c, float len, float tone) {
         Rgba grey = Mix(MakeRgb(110, 120, 130), MakeRgb(160, 170, 180), tone);
-        std::vector<Vec2> top = BezierPoints({c.x - len * 0.5f, c.y}, {c.x - len * 0.3f,
-                                              c.y - len * 0.2f},
-                                             {c.x + len * 0.2f, c.y - len * 0.16f},
-                                             {c.x + len * 0.5f, c.y - len * 0.02f}, 20);
-        std::vector<Vec2> bottom = BezierPoints({c.x + len * 0.5f, c.y - len * 0.02f},
-                                                {c.x + len * 0.2f, c.y + len * 0.1f},
-                                                {c.x - len * 0.3f, c.y + len * 0.12f},
-                                                {c.x - len * 0.5f, c.y}, 20);
+        std::vector<Vec2> top = BezierPoints(
+            {c.x - len * 0.5f, c.y}, {c.x - len * 0.3f, c.y - len * 0.2f},
+            {c.x + len * 0.2f, c.y - len * 0.16f}, {c.x + len * 0.5f, c.y - len * 0.02f}, 20);
+        std::vector<Vec2> bottom = BezierPoints(
+            {c.x + len * 0.5f, c.y - len * 0.02f}, {c.x + len * 0.2f, c.y + len * 0.1f},
+            {c.x - len * 0.3f, c.y + len * 0.12f}, {c.x - len * 0.5f, c.y}, 20);
         top.insert(top.end(), bottom.begin(), bottom.end());
         p.FillPolygon(top, grey);
         // Flukes.
         Vec2 t{c.x + len * 0.5f, c.y - len * 0.02f};
-        p.FillPolygon({t, {t.x + len * 0.14f, t.y - len * 0.1f}, {t.x + len * 0.08f, t.y},
+        p.FillPolygon({t,
+                       {t.x + len * 0.14f, t.y - len * 0.1f},
+                       {t.x + len * 0.08f, t.y},
                        {t.x + len * 0.14f, t.y + len * 0.08f}},
                       grey);
         p.FillEllipse({c.x - len * 0.15f, c.y + len * 0.08f}, len * 0.08f, len * 0.025f, grey,
@@ -538,8 +537,7 @@ void Jaguar(Painter& p, Region r, Rgba ink) {
         Vec2 c = r.At(0.78f, 0.92f - i * 0.1f);
         p.FillRect(c.x - w / 2, c.y - r.h * 0.1f, w, r.h * 0.1f, i % 2 ? kStone : kStoneDark);
     }
-    p.FillRect(r.At(0.75f, 0).x, r.At(0, 0.32f).y, r.w * 0.06f, r.h * 0.6f,
-               MakeRgb(170, 155, 130));
+    p.FillRect(r.At(0.75f, 0).x, r.At(0, 0.32f).y, r.w * 0.06f, r.h * 0.6f, MakeRgb(170, 155, 130));
     p.FillRect(r.At(0.74f, 0).x, r.At(0, 0.22f).y, r.w * 0.08f, r.h * 0.1f, kStone);
     // The jaguar.
     Rgba fur = MakeRgb(225, 165, 60);
@@ -581,12 +579,18 @@ std::string_view MotifKey(std::string_view stem) {
 void DrawMotif(Painter& p, std::string_view key, Region r, Rgba ink) {
     using Draw = std::function<void(Painter&, Region, Rgba)>;
     static const std::map<std::string, Draw, std::less<>> motifs = {
-        {"trigarante", Trigarante},   {"manglar", Manglar},
-        {"tenochtitlan", Tenochtitlan}, {"ajolote", Ajolote},
-        {"sor_juana", SorJuana},      {"monarca", Monarca},
-        {"hidalgo_morelos", HidalgoMorelos}, {"aguila", Aguila},
-        {"juarez", Juarez},           {"ballena", Ballena},
-        {"revolucion", Revolucion},   {"jaguar", Jaguar},
+        {"trigarante", Trigarante},
+        {"manglar", Manglar},
+        {"tenochtitlan", Tenochtitlan},
+        {"ajolote", Ajolote},
+        {"sor_juana", SorJuana},
+        {"monarca", Monarca},
+        {"hidalgo_morelos", HidalgoMorelos},
+        {"aguila", Aguila},
+        {"juarez", Juarez},
+        {"ballena", Ballena},
+        {"revolucion", Revolucion},
+        {"jaguar", Jaguar},
     };
     auto it = motifs.find(key);
     if (it != motifs.end()) {

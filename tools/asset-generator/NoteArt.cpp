@@ -36,8 +36,7 @@ float NumeralPixel(int denomination) {
 Vec2 BigNumeralAt(const NoteSpec& note, Side side) {
     std::string value = std::to_string(note.denomination);
     float px = NumeralPixel(note.denomination);
-    float x = side == Side::Front ? note.width * 0.04f
-                                  : note.width * 0.96f - TextWidth(value, px);
+    float x = side == Side::Front ? note.width * 0.04f : note.width * 0.96f - TextWidth(value, px);
     return {x, 26 - 2 * px};
 }
 
@@ -198,8 +197,8 @@ Image DrawUltraviolet(const NoteSpec& note, const NoteView& view) {
         for (int x = 0; x < back.Width(); ++x) {
             const Rgba& c = back.At(x, y);
             float lum = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-            out.At(x, y) = {violet.r + lum * 0.1f, violet.g + lum * 0.05f,
-                            violet.b + lum * 0.16f, 1};
+            out.At(x, y) = {violet.r + lum * 0.1f, violet.g + lum * 0.05f, violet.b + lum * 0.16f,
+                            1};
         }
     }
     // Glowing layer: the themes and the numeral in fluorescent inks.
@@ -207,8 +206,7 @@ Image DrawUltraviolet(const NoteSpec& note, const NoteView& view) {
     Painter gp = MakePainter(glow, view);
     for (const FeatureSpec& f : note.elements) {
         if (!f.isFront && f.isDesign) {
-            DrawFeature(gp, f, FeatureRegion(f, note.height), s, note.denomination, note.idBill,
-                        0);
+            DrawFeature(gp, f, FeatureRegion(f, note.height), s, note.denomination, note.idBill, 0);
         }
     }
     // Fluorescent inks are printed as lines: the outlines of the themes glow, their fills only
@@ -216,8 +214,8 @@ Image DrawUltraviolet(const NoteSpec& note, const NoteView& view) {
     {
         Image shape = glow;
         auto ink = [&](int x, int y) {
-            const Rgba& c = shape.At(std::clamp(x, 0, shape.Width() - 1),
-                                     std::clamp(y, 0, shape.Height() - 1));
+            const Rgba& c =
+                shape.At(std::clamp(x, 0, shape.Width() - 1), std::clamp(y, 0, shape.Height() - 1));
             return (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * c.a;
         };
         float edgeGain = 2.5f / std::max(1.0f, view.scale * 0.5f);
@@ -235,8 +233,8 @@ Image DrawUltraviolet(const NoteSpec& note, const NoteView& view) {
     }
     Painter np = MakePainter(glow, view);
     Vec2 big = BigNumeralAt(note, Side::Back);
-    DrawText(np, std::to_string(note.denomination), big.x, big.y,
-             NumeralPixel(note.denomination), s.glowAlt);
+    DrawText(np, std::to_string(note.denomination), big.x, big.y, NumeralPixel(note.denomination),
+             s.glowAlt);
     int halo = std::max(1, static_cast<int>(3 * view.scale));
     out.AddDraw(glow.Blur(halo), 0, 0, 0.9f);
     out.AddDraw(glow, 0, 0, 0.75f);

@@ -12,8 +12,8 @@ namespace assetgen {
 enum class Side { Front, Back };
 
 struct NoteView {
-    float scale = 1;      // pixels per layout unit
-    Region window;        // part of the side to draw, in units (y down)
+    float scale = 1;         // pixels per layout unit
+    Region window;           // part of the side to draw, in units (y down)
     int animatedElement = 0; // element drawn at `phase` instead of at rest (0: none)
     float phase = 0;
 };

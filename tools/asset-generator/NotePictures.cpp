@@ -86,7 +86,9 @@ Image MakeTargetPicture(const Image& side, const std::string& targetName) {
         Rgba ink = rng.Chance(0.5f) ? black : white;
         float s = rng.Range(2.5f, 8.0f);
         switch (rng.Int(0, 3)) {
-        case 0: p.FillRect(c.x - s / 2, c.y - s / 2, s, s, ink); break;
+        case 0:
+            p.FillRect(c.x - s / 2, c.y - s / 2, s, s, ink);
+            break;
         case 1: {
             float a = rng.Range(0, 2 * std::numbers::pi_v<float>);
             p.FillPolygon({c,

@@ -9,11 +9,11 @@
 namespace assetgen {
 
 struct NoteStyle {
-    Rgba base;     // the note's main colour
-    Rgba dark;     // lines, numerals, borders
-    Rgba accent;   // metallic inks and threads
-    Rgba glow;     // what shines under ultraviolet light
-    Rgba glowAlt;  // the numeral under ultraviolet light
+    Rgba base;              // the note's main colour
+    Rgba dark;              // lines, numerals, borders
+    Rgba accent;            // metallic inks and threads
+    Rgba glow;              // what shines under ultraviolet light
+    Rgba glowAlt;           // the numeral under ultraviolet light
     std::string words;      // "VEINTE PESOS"
     std::string frontTitle; // theme of the front
     std::string backTitle;  // theme of the back

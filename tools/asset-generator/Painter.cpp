@@ -181,7 +181,9 @@ void Painter::VerticalGradient(float x, float y, float w, float h, Rgba top, Rgb
     }
 }
 
-void Painter::Line(Vec2 a, Vec2 b, float width, Rgba c) { Polyline({a, b}, width, c); }
+void Painter::Line(Vec2 a, Vec2 b, float width, Rgba c) {
+    Polyline({a, b}, width, c);
+}
 
 // Each pixel takes the largest coverage of any segment, so joints are not drawn twice.
 void Painter::Polyline(const std::vector<Vec2>& points, float width, Rgba c, bool closed) {
@@ -252,8 +254,7 @@ void Painter::StrokeRect(float x, float y, float w, float h, float width, Rgba c
     Polyline({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, width, c, true);
 }
 
-void Painter::StrokeEllipse(Vec2 centre, float rx, float ry, float width, Rgba c,
-                            float rotation) {
+void Painter::StrokeEllipse(Vec2 centre, float rx, float ry, float width, Rgba c, float rotation) {
     int segments = std::clamp(static_cast<int>((rx + ry) * scale * 0.6f), 24, 256);
     Polyline(EllipsePoints(centre, rx, ry, rotation, segments), width, c, true);
 }

@@ -6,7 +6,9 @@
 
 namespace assetgen {
 
-std::string FeatureSpec::Stem() const { return urlMultimedia.substr(0, urlMultimedia.find('.')); }
+std::string FeatureSpec::Stem() const {
+    return urlMultimedia.substr(0, urlMultimedia.find('.'));
+}
 
 bool IsPlainPictureName(const std::string& name) {
     size_t dot = name.find('.');

@@ -17,9 +17,13 @@ constexpr float kRate = static_cast<float>(kSoundRate);
 
 using Samples = std::vector<float>;
 
-Samples Silence(float seconds) { return Samples(static_cast<size_t>(seconds * kRate), 0.0f); }
+Samples Silence(float seconds) {
+    return Samples(static_cast<size_t>(seconds * kRate), 0.0f);
+}
 
-float Time(size_t i) { return static_cast<float>(i) / kRate; }
+float Time(size_t i) {
+    return static_cast<float>(i) / kRate;
+}
 
 // RBJ band-pass biquad.
 class BandPass {
@@ -57,7 +61,9 @@ private:
     float y = 0;
 };
 
-float Noise(Rng& rng) { return rng.Range(-1, 1); }
+float Noise(Rng& rng) {
+    return rng.Range(-1, 1);
+}
 
 // Adds a decaying tone that starts at `start` seconds.
 void AddTone(Samples& s, float start, float freq, float amp, float decay) {
@@ -157,8 +163,8 @@ Samples EagleCall() {
             float freq = 3000 - 800 * u + 150 * std::sin(2 * kPi * 40 * t);
             phase += 2 * kPi * freq / kRate;
             float env = std::min(1.0f, t * 50) * std::pow(1 - u, 1.5f);
-            s[from + i] += env * (std::sin(phase) + 0.3f * std::sin(2 * phase) +
-                                  0.25f * air(Noise(rng)));
+            s[from + i] +=
+                env * (std::sin(phase) + 0.3f * std::sin(2 * phase) + 0.25f * air(Noise(rng)));
         }
     }
     return Finish(s, 0.7f);
@@ -325,7 +331,9 @@ void AddPluck(Samples& s, Rng& rng, float start, float freq, float amp, float se
     }
 }
 
-float Midi(int note) { return 440.0f * std::pow(2.0f, (note - 69) / 12.0f); }
+float Midi(int note) {
+    return 440.0f * std::pow(2.0f, (note - 69) / 12.0f);
+}
 
 Samples PeriodMusic() {
     Samples s = Silence(4.0f);
@@ -350,10 +358,18 @@ std::vector<std::function<void()>> SoundJobs(const OutputDirs& out) {
         Samples (*make)();
     };
     static constexpr SoundSpec sounds[] = {
-        {"Bell", Bell},           {"SeaWhale", SeaWhale},       {"EagleCall", EagleCall},
-        {"Monkey", Monkey},       {"JaguarAttack", JaguarAttack}, {"JaguarRest", JaguarRest},
-        {"Butterflies", Butterflies}, {"Canals", Canals},       {"Axolotl", Axolotl},
-        {"Crowd", Crowd},         {"Applause", Applause},       {"PeriodMusic", PeriodMusic},
+        {"Bell", Bell},
+        {"SeaWhale", SeaWhale},
+        {"EagleCall", EagleCall},
+        {"Monkey", Monkey},
+        {"JaguarAttack", JaguarAttack},
+        {"JaguarRest", JaguarRest},
+        {"Butterflies", Butterflies},
+        {"Canals", Canals},
+        {"Axolotl", Axolotl},
+        {"Crowd", Crowd},
+        {"Applause", Applause},
+        {"PeriodMusic", PeriodMusic},
     };
     std::vector<std::function<void()>> jobs;
     for (const SoundSpec& sound : sounds) {

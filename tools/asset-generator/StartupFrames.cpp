@@ -48,9 +48,8 @@ void DrawCoin(Image& frame, const Image& obverse, const Image& reverse, float an
     int size = std::max(2, static_cast<int>(kFace * scale));
     int width = std::max(2, static_cast<int>(size * std::abs(c)));
     // The rim shows as a darker disc behind the face while the coin is turned.
-    Image rim = obverse.Resize(std::max(2, width + static_cast<int>(10 * scale * std::abs(
-                                                                     std::sin(angle)))),
-                               size);
+    Image rim = obverse.Resize(
+        std::max(2, width + static_cast<int>(10 * scale * std::abs(std::sin(angle)))), size);
     for (int y = 0; y < rim.Height(); ++y) {
         for (int x = 0; x < rim.Width(); ++x) {
             Rgba& px = rim.At(x, y);
@@ -117,8 +116,8 @@ std::vector<std::function<void()>> StartupFrameJobs(const OutputDirs& out) {
             Image frame(kSize, kSize, {1, 1, 1, 0});
             DrawCoin(frame, obverse, reverse, 0, 1 - 0.3f * t, 1, kSize / 2.0f - 70 * t);
             Painter p(frame);
-            DrawTextCentred(p, "Fajovia", kSize / 2.0f, 380, 8, WithAlpha(MakeRgb(255, 255, 255),
-                                                                          t));
+            DrawTextCentred(p, "Fajovia", kSize / 2.0f, 380, 8,
+                            WithAlpha(MakeRgb(255, 255, 255), t));
             WritePng(dir / FrameName(3, i), frame);
         }
     });

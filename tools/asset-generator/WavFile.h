@@ -7,7 +7,6 @@
 namespace assetgen {
 
 // Samples in [-1, 1] (clamped); throws std::runtime_error when the file cannot be written.
-void WriteWav(const std::filesystem::path& path, const std::vector<float>& samples,
-              int sampleRate);
+void WriteWav(const std::filesystem::path& path, const std::vector<float>& samples, int sampleRate);
 
 } // namespace assetgen

@@ -86,8 +86,8 @@ std::string_view FaultKindName(FaultKind kind) {
     }
 }
 
-FaultRule ParseFaultRule(std::string_view spec) {
-    const std::string_view text = Trim(spec);
+FaultRule ParseFaultRule(std::string_view rule) {
+    const std::string_view text = Trim(rule);
     const auto equals = text.find('=');
     if (equals == std::string_view::npos) {
         throw std::invalid_argument("a fault is PATH=KIND[:ARG]");

@@ -45,7 +45,7 @@ struct FaultRule {
 };
 
 // Reads "PATH=KIND[:ARG]"; throws std::invalid_argument with a message naming what is wrong.
-FaultRule ParseFaultRule(std::string_view spec);
+FaultRule ParseFaultRule(std::string_view rule);
 
 // The faults in force: a rule for a path wins over a rule for "*"; a later rule for the same path
 // replaces an earlier one.

@@ -55,6 +55,17 @@ public:
     std::string SpokenLabel();
     // The object whose screen rectangle the element occupies.
     SceneObject& PlaceObject();
+
+private:
+    friend class StandardScreenReader;
+    // Whether AutoInitialize ran; a copy of the element (Instantiate) starts over.
+    struct OnceFlag {
+        bool done = false;
+        OnceFlag() = default;
+        OnceFlag(const OnceFlag&) {}
+        OnceFlag& operator=(const OnceFlag&) { return *this; }
+    };
+    OnceFlag autoInitialized;
 };
 
 } // namespace platform

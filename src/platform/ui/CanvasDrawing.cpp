@@ -15,14 +15,22 @@ namespace platform {
 
 namespace {
 
-std::optional<PixelRect> ToPixels(const std::optional<ScreenBox>& box) {
+// The mask's box in whole pixels, inside the clip the canvas was drawn with.
+std::optional<PixelRect> ClipFor(const std::optional<ScreenBox>& box,
+                                 const std::optional<PixelRect>& outer) {
     if (!box) {
-        return std::nullopt;
+        return outer;
     }
-    const int left = static_cast<int>(std::floor(box->min.x));
-    const int top = static_cast<int>(std::floor(box->min.y));
-    const int right = static_cast<int>(std::ceil(box->max.x));
-    const int bottom = static_cast<int>(std::ceil(box->max.y));
+    int left = static_cast<int>(std::floor(box->min.x));
+    int top = static_cast<int>(std::floor(box->min.y));
+    int right = static_cast<int>(std::ceil(box->max.x));
+    int bottom = static_cast<int>(std::ceil(box->max.y));
+    if (outer) {
+        left = std::max(left, outer->x);
+        top = std::max(top, outer->y);
+        right = std::min(right, outer->x + outer->width);
+        bottom = std::min(bottom, outer->y + outer->height);
+    }
     return PixelRect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
@@ -32,7 +40,7 @@ void DrawCanvas(const Canvas& canvas, Renderer& renderer) {
     const std::optional<PixelRect> outerClip = renderer.ClipRect();
     std::optional<PixelRect> clip = outerClip;
     WalkCanvas(canvas, [&](const UiVisit& visit) {
-        const std::optional<PixelRect> wanted = visit.clip ? ToPixels(visit.clip) : outerClip;
+        const std::optional<PixelRect> wanted = ClipFor(visit.clip, outerClip);
         if (wanted != clip) {
             renderer.SetClipRect(wanted);
             clip = wanted;

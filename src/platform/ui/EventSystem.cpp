@@ -19,6 +19,10 @@ Button* ButtonUnder(Vec2 screenPoint) {
 }
 
 void EventSystem::OnFrame() {
+    // With two in the loaded scenes, only the first routes, so nothing is clicked twice.
+    if (Current() != this) {
+        return;
+    }
     if (const Input* input = Services::TryGet<Input>()) {
         ProcessTouches(input->Touches());
     }

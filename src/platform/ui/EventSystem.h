@@ -1,6 +1,7 @@
 // The UI's input step: each frame it takes the frame's touches, finds what UI lies under each,
 // and turns a press and a release over the same interactable button into a click. One per scene
-// is enough; it reads the frame's input from the Input service and does nothing without one.
+// is enough (when there are more, only the current one routes); it reads the frame's input from
+// the Input service and does nothing without one.
 #pragma once
 
 #include "platform/core/Component.h"

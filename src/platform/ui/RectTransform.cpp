@@ -22,22 +22,33 @@ RectTransform::RectTransform() {
 
 RectTransform* RectTransform::ParentRect() const {
     SceneObject* parent = Object().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!parent) {
+        return nullptr;
+    }
+    if (RectTransform* rect = parent->GetComponent<RectTransform>()) {
+        return rect;
+    }
+    // A canvas always has a rectangle, even before anything asked for it.
+    return parent->GetComponent<Canvas>() ? &EnsureRectTransform(*parent) : nullptr;
 }
 
 LocalRect RectTransform::SyncUp() const {
+    const Canvas* canvas = Object().GetComponent<Canvas>();
+    const Canvas* rootCanvas = canvas && canvas->IsRootCanvas() ? canvas : nullptr;
+    const RectTransform* parentRect = rootCanvas ? nullptr : ParentRect();
+    return SyncWithParent(parentRect ? parentRect->SyncUp() : LocalRect{}, rootCanvas);
+}
+
+LocalRect RectTransform::SyncWithParent(const LocalRect& parent, const Canvas* rootCanvas) const {
     SceneObject& object = Object();
     const Vec3 local = object.LocalPosition();
     if (local.x != writtenLocal.x || local.y != writtenLocal.y) {
         anchoredPosition += Vec2{local.x, local.y} - writtenLocal;
     }
-    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
-        canvas->DriveRect(const_cast<RectTransform&>(*this));
+    if (rootCanvas) {
+        rootCanvas->DriveRect(const_cast<RectTransform&>(*this));
     }
-    const RectTransform* parentRect = ParentRect();
-    const LocalRect parent = parentRect ? parentRect->SyncUp() : LocalRect{};
     const Vec2 parentSize = parent.Size();
-
     const Vec2 reference =
         parent.min + Scale(parentSize, anchorMin + Scale(pivot, anchorMax - anchorMin));
     const Vec2 target = reference + anchoredPosition;
@@ -147,10 +158,13 @@ std::array<Vec2, 4> RectTransform::ScreenCorners() const {
 
 std::array<Vec2, 4> RectTransform::ScreenCornersOf(const LocalRect& rect) const {
     SyncUp();
-    const Mat4 world = Object().WorldMatrix();
+    return platform::ScreenCornersOf(Object().WorldMatrix(), rect, CurrentScreenSize().y);
+}
+
+std::array<Vec2, 4> ScreenCornersOf(const Mat4& world, const LocalRect& rect, float screenHeight) {
     const auto toScreen = [&](float x, float y) {
         const Vec3 p = world.TransformPoint({x, y, 0.0f});
-        return CanvasWorldToScreen({p.x, p.y});
+        return Vec2{p.x, screenHeight - p.y};
     };
     return {toScreen(rect.min.x, rect.max.y), toScreen(rect.max.x, rect.max.y),
             toScreen(rect.max.x, rect.min.y), toScreen(rect.min.x, rect.min.y)};

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/math/Mat4.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 
@@ -18,6 +19,7 @@
 
 namespace platform {
 
+class Canvas;
 class SceneObject;
 
 // A rectangle in a UI object's own space, relative to its pivot, y upward.
@@ -85,6 +87,11 @@ public:
     // rectangle; every read and write does it, so callers rarely need to.
     void Sync() const;
 
+    // One step of the same for walks that go down the hierarchy: `parent` is the parent's
+    // rectangle, already up to date, and `rootCanvas` the canvas on this object when it is a
+    // root canvas. Returns this rectangle.
+    LocalRect SyncWithParent(const LocalRect& parent, const Canvas* rootCanvas) const;
+
 private:
     friend class Canvas;
 
@@ -109,5 +116,9 @@ bool QuadContains(const std::array<Vec2, 4>& corners, Vec2 point);
 // Screen pixels (top-left origin) and world space of a screen canvas (bottom-left origin).
 Vec2 ScreenToCanvasWorld(Vec2 screenPoint);
 Vec2 CanvasWorldToScreen(Vec2 worldPoint);
+
+// The corners of `rect` (in the space `world` maps to canvas space) in screen pixels for a
+// screen `screenHeight` pixels high: top-left, top-right, bottom-right, bottom-left.
+std::array<Vec2, 4> ScreenCornersOf(const Mat4& world, const LocalRect& rect, float screenHeight);
 
 } // namespace platform

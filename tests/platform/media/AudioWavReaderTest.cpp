@@ -32,7 +32,7 @@ void PutChunk(Bytes& bytes, const char* tag, const Bytes& body, std::uint32_t de
 }
 
 // A small WAV file; each field can be spoiled by a test.
-struct WavSpec {
+struct WavShape {
     std::uint16_t format = 1;
     std::uint16_t channels = 1;
     std::uint32_t rate = 22050;
@@ -84,29 +84,29 @@ struct WavSpec {
 TEST(AudioWavReaderTest, ReadsPcmMonoAndStereoAt8And16Bits) {
     struct Case {
         const char* what;
-        WavSpec spec;
+        WavShape shape;
         int channels;
         std::vector<std::int16_t> samples;
     };
-    WavSpec stereo;
+    WavShape stereo;
     stereo.channels = 2;
     stereo.samples = {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x80, 0xFF, 0x7F}; // (1, -1), (-32768, 32767)
-    WavSpec eightBit;
+    WavShape eightBit;
     eightBit.bits = 8;
     eightBit.samples = {0, 128, 255};
-    WavSpec partialFrame;
+    WavShape partialFrame;
     partialFrame.samples.push_back(0x12); // half a sample at the end
-    WavSpec listChunk;
+    WavShape listChunk;
     listChunk.extraChunkBeforeData = {'I', 'N', 'F', 'O', 'x'}; // odd size: padded
     const Case cases[] = {
-        {"16-bit mono", WavSpec{}, 1, {0, 1000, -1000}},
+        {"16-bit mono", WavShape{}, 1, {0, 1000, -1000}},
         {"16-bit stereo", stereo, 2, {1, -1, -32768, 32767}},
         {"8-bit", eightBit, 1, {-32768, 0, 32512}},
         {"partial frame dropped", partialFrame, 1, {0, 1000, -1000}},
         {"other chunk skipped", listChunk, 1, {0, 1000, -1000}},
     };
     for (const Case& c : cases) {
-        const AudioClip clip = ReadWav(c.spec.Build(), "campana");
+        const AudioClip clip = ReadWav(c.shape.Build(), "campana");
         EXPECT_EQ(clip.name, "campana") << c.what;
         EXPECT_EQ(clip.sampleRate, 22050) << c.what;
         EXPECT_EQ(clip.channels, c.channels) << c.what;
@@ -115,11 +115,11 @@ TEST(AudioWavReaderTest, ReadsPcmMonoAndStereoAt8And16Bits) {
 }
 
 TEST(AudioWavReaderTest, DurationFollowsFramesAndRate) {
-    WavSpec spec;
-    spec.channels = 2;
-    spec.rate = 8000;
-    spec.samples.assign(8000 * 2 * 2, 0); // one second of stereo
-    const AudioClip clip = ReadWav(spec.Build());
+    WavShape shape;
+    shape.channels = 2;
+    shape.rate = 8000;
+    shape.samples.assign(8000 * 2 * 2, 0); // one second of stereo
+    const AudioClip clip = ReadWav(shape.Build());
     EXPECT_EQ(clip.FrameCount(), 8000u);
     EXPECT_DOUBLE_EQ(clip.Duration(), 1.0);
 }
@@ -131,28 +131,28 @@ TEST(AudioWavReaderTest, RefusesAnythingElseWithAClearError) {
         const char* reason;
     };
     const auto with = [](auto change) {
-        WavSpec spec;
-        change(spec);
-        return spec.Build();
+        WavShape shape;
+        change(shape);
+        return shape.Build();
     };
-    Bytes notRiff = WavSpec{}.Build();
+    Bytes notRiff = WavShape{}.Build();
     notRiff[3] = 'X';
-    Bytes cutInFormat = WavSpec{}.Build();
+    Bytes cutInFormat = WavShape{}.Build();
     cutInFormat.resize(30);
     const Case cases[] = {
         {"empty", {}, "not a RIFF WAVE"},
         {"not RIFF", notRiff, "not a RIFF WAVE"},
-        {"float samples", with([](WavSpec& s) { s.format = 3; }), "unsupported format"},
-        {"24-bit", with([](WavSpec& s) { s.bits = 24; }), "24-bit"},
-        {"3 channels", with([](WavSpec& s) { s.channels = 3; }), "3 channels"},
-        {"no rate", with([](WavSpec& s) { s.rate = 0; }), "sample rate"},
-        {"wrong block size", with([](WavSpec& s) { s.blockAlign = 3; }), "block size"},
-        {"data first", with([](WavSpec& s) { s.formatFirst = false; }), "before the format"},
-        {"no data", with([](WavSpec& s) { s.withData = false; }), "no data chunk"},
+        {"float samples", with([](WavShape& s) { s.format = 3; }), "unsupported format"},
+        {"24-bit", with([](WavShape& s) { s.bits = 24; }), "24-bit"},
+        {"3 channels", with([](WavShape& s) { s.channels = 3; }), "3 channels"},
+        {"no rate", with([](WavShape& s) { s.rate = 0; }), "sample rate"},
+        {"wrong block size", with([](WavShape& s) { s.blockAlign = 3; }), "block size"},
+        {"data first", with([](WavShape& s) { s.formatFirst = false; }), "before the format"},
+        {"no data", with([](WavShape& s) { s.withData = false; }), "no data chunk"},
         {"cut in the format", cutInFormat, "truncated"},
-        {"truncated samples", with([](WavSpec& s) { s.declaredData = 100; }), "truncated"},
-        {"huge", with([](WavSpec& s) { s.declaredData = 0x7FFFF000; }), "too large"},
-        {"no samples", with([](WavSpec& s) { s.samples.clear(); }), "no samples"},
+        {"truncated samples", with([](WavShape& s) { s.declaredData = 100; }), "truncated"},
+        {"huge", with([](WavShape& s) { s.declaredData = 0x7FFFF000; }), "too large"},
+        {"no samples", with([](WavShape& s) { s.samples.clear(); }), "no samples"},
     };
     for (const Case& c : cases) {
         try {
@@ -197,7 +197,7 @@ TEST(AudioWavReaderTest, ReadsExtensiblePcmOnly) {
 class AudioResourceClipTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteFileDurably(dir / "Sounds" / "campana.wav", WavSpec{}.Build());
+        WriteFileDurably(dir / "Sounds" / "campana.wav", WavShape{}.Build());
         WriteFileDurably(dir / "Sounds" / "rota.wav", std::string_view("RIFF"));
     }
     void TearDown() override { ResetDirectories(); }
@@ -215,7 +215,7 @@ TEST_F(AudioResourceClipTest, LoadsSoundsBelowTheResourcesRoot) {
 }
 
 TEST_F(AudioResourceClipTest, RefusesBadNamesMissingAndBrokenFiles) {
-    WriteFileDurably(dir / "secreto.wav", WavSpec{}.Build()); // outside Sounds/
+    WriteFileDurably(dir / "secreto.wav", WavShape{}.Build()); // outside Sounds/
     for (const char* name : {"", "../secreto", "/etc/passwd", "nada", "rota", "Sounds/../../x"}) {
         EXPECT_THROW(LoadResourceClip(name, dir.Path()), AudioError) << name;
     }

@@ -1,12 +1,13 @@
 // A test scene that is really drawn: the test app's engine with an offscreen backend of a chosen
-// size attached (scene drawing, scripted input) and a fake device reporting the same screen.
+// size attached (scene drawing, scripted input). No device service is set, so layout and input
+// take the screen size from the surface, noted here before the first frame.
 #pragma once
 
 #include "platform/backend/EngineHooks.h"
 #include "platform/backend/OffscreenBackend.h"
 #include "platform/core/Services.h"
-#include "platform/device/FakeDevice.h"
 #include "platform/scene3d/RenderScene.h"
+#include "platform/ui/UiScreen.h"
 #include "support/TestApp.h"
 
 #include <array>
@@ -27,10 +28,7 @@ class OffscreenRig {
 public:
     OffscreenRig(int width, int height)
         : backend(platform::ScreenSize{width, height}, TestFontPath()) {
-        platform::DeviceSettings settings;
-        settings.screenSize = {width, height};
-        device = std::make_shared<platform::FakeDevice>(settings);
-        platform::Services::Set<platform::Device>(device);
+        platform::NoteSurfaceSize(width, height);
         platform::AttachBackend(app.Engine(), backend, platform::RenderScene);
     }
     ~OffscreenRig() { platform::DetachBackend(app.Engine(), backend); }
@@ -54,7 +52,6 @@ public:
     }
 
     testsupport::TestApp app;
-    std::shared_ptr<platform::FakeDevice> device;
     platform::OffscreenBackend backend;
 };
 

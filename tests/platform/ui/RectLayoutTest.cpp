@@ -207,8 +207,8 @@ TEST_F(RectLayoutTest, AspectRatioFitterModes) {
         {Mode::None, 3.0f, {10, 20}, {10, 20}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " ratio "
-                                        << c.ratio);
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << static_cast<int>(c.mode) << " ratio " << c.ratio);
         RectTransform& rect = AddRect(&parent.Object());
         rect.SetSizeDelta(c.startSize);
         auto& fitter = rect.Object().AddComponent<AspectRatioFitter>();

@@ -1,0 +1,51 @@
+#include "platform/reader/AccessibleElement.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+bool AccessibleElement::IsInteractable() {
+    const Button* button = Object().GetComponent<Button>();
+    return button != nullptr && button->IsInteractable();
+}
+
+void AccessibleElement::Interact() {
+    if (Button* button = Object().GetComponent<Button>()) {
+        button->Click();
+    }
+}
+
+bool AccessibleElement::IsElementActive() {
+    if (!IsActiveAndEnabled() || IsDestroying()) {
+        return false;
+    }
+    // A reference object that was set and is gone stands for nothing on screen.
+    if (referenceObject.IsDangling()) {
+        return false;
+    }
+    if (const SceneObject* reference = referenceObject.Get();
+        reference != nullptr && !reference->ActiveInHierarchy()) {
+        return false;
+    }
+    return kind != AccessibleKind::Button || IsInteractable();
+}
+
+std::string AccessibleElement::SpokenLabel() {
+    if (!label.empty() || AutoFillTextLabel()) {
+        return label;
+    }
+    if (const Text* text = Object().GetComponentInChildren<Text>()) {
+        return text->text;
+    }
+    return {};
+}
+
+SceneObject& AccessibleElement::PlaceObject() {
+    if (SceneObject* reference = referenceObject.Get()) {
+        return *reference;
+    }
+    return Object();
+}
+
+} // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/reader/ReadingOrder.h"
+
+#include "platform/reader/AccessibleElement.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/SceneCamera.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <tuple>
+
+namespace platform {
+
+namespace {
+
+template <class Points> ScreenPlace BoxAround(const Points& points) {
+    ScreenPlace box{points[0], points[0]};
+    for (const Vec2& point : points) {
+        box.min = {std::min(box.min.x, point.x), std::min(box.min.y, point.y)};
+        box.max = {std::max(box.max.x, point.x), std::max(box.max.y, point.y)};
+    }
+    return box;
+}
+
+// The main camera's view of a 3D object: its quad when it shows one wholly in front of the
+// camera, else its position.
+std::optional<ScreenPlace> SeenByCamera(const SceneObject& place) {
+    const SceneCamera* camera = SceneCamera::Main();
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    if (const MeshRenderer* renderer = place.GetComponent<MeshRenderer>()) {
+        std::array<Vec2, 4> corners;
+        bool inFront = true;
+        const std::array<Vec3, 4> world = renderer->WorldCorners();
+        for (std::size_t i = 0; i < world.size(); ++i) {
+            const Vec3 point = camera->WorldToScreenPoint(world[i]);
+            inFront = inFront && point.z > 0.0f;
+            corners[i] = {point.x, point.y};
+        }
+        if (inFront) {
+            return BoxAround(corners);
+        }
+    }
+    const Vec3 point = camera->WorldToScreenPoint(place.WorldPosition());
+    return ScreenPlace{{point.x, point.y}, {point.x, point.y}};
+}
+
+} // namespace
+
+std::optional<ScreenPlace> ScreenPlaceOf(AccessibleElement& element) {
+    SceneObject& place = element.PlaceObject();
+    if (const RectTransform* rect = place.GetComponent<RectTransform>()) {
+        return BoxAround(rect->ScreenCorners());
+    }
+    return SeenByCamera(place);
+}
+
+namespace {
+
+// Sort key: manual ones first, then placed ones by line and column, then the unplaced.
+struct OrderKey {
+    int group = 0;
+    float line = 0.0f;
+    float column = 0.0f;
+    int manual = 0;
+    auto Tie() const { return std::tie(group, manual, line, column); }
+};
+
+OrderKey KeyOf(AccessibleElement& element) {
+    if (element.manualPosition >= 0) {
+        return {0, 0.0f, 0.0f, element.manualPosition};
+    }
+    const std::optional<ScreenPlace> place = ScreenPlaceOf(element);
+    if (!place) {
+        return {2, 0.0f, 0.0f, 0};
+    }
+    // Whole pixels, so that elements on one line that differ by a rounding error still read
+    // left to right.
+    return {1, std::round(place->min.y), std::round(place->min.x), 0};
+}
+
+} // namespace
+
+void SortInReadingOrder(std::vector<AccessibleElement*>& elements) {
+    std::vector<std::pair<OrderKey, AccessibleElement*>> keyed;
+    keyed.reserve(elements.size());
+    for (AccessibleElement* element : elements) {
+        keyed.emplace_back(KeyOf(*element), element);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return a.first.Tie() < b.first.Tie();
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        elements[i] = keyed[i].second;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,335 @@
+#include "platform/reader/StandardScreenReader.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/ErrorBoundary.h"
+#include "platform/core/Services.h"
+#include "platform/reader/ReadingOrder.h"
+#include "platform/reader/Speech.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view enabledNotice = "Lector de pantalla activado";
+constexpr std::string_view disabledNotice = "Lector de pantalla desactivado";
+
+Speech* Voice() {
+    return Services::TryGet<Speech>();
+}
+
+} // namespace
+
+std::string RoleSuffix(AccessibleKind kind) {
+    switch (kind) {
+    case AccessibleKind::Button:
+        return ", botón";
+    case AccessibleKind::Toggle:
+        return ", casilla";
+    case AccessibleKind::Slider:
+        return ", control deslizante";
+    case AccessibleKind::Dropdown:
+        return ", lista desplegable";
+    case AccessibleKind::TextEdit:
+        return ", campo de texto";
+    default:
+        return {};
+    }
+}
+
+std::string FocusText(AccessibleElement& element) {
+    std::string text = element.SpokenLabel();
+    if (text.empty()) {
+        return text;
+    }
+    text += RoleSuffix(element.kind);
+    if (element.kind == AccessibleKind::Button && !element.IsInteractable()) {
+        text += ", no disponible";
+    }
+    return text;
+}
+
+StandardScreenReader::StandardScreenReader() {
+    FollowEngine();
+}
+
+StandardScreenReader::~StandardScreenReader() {
+    if (auto link = engineLink.lock()) {
+        link->reader = nullptr;
+    }
+}
+
+void StandardScreenReader::FollowEngine() {
+    if (!engineLink.expired() || !Engine::Exists()) {
+        return;
+    }
+    // The list holds the only strong pointer, so the link expires when the engine goes and the
+    // next engine is followed in turn.
+    auto link = std::make_shared<EngineLink>();
+    link->reader = this;
+    engineLink = link;
+    Engine& engine = Engine::Current();
+    engine.SceneChanged().Add(noOwner, [link, &engine](const std::string&) {
+        if (link->reader) {
+            link->reader->OnSceneChanged(engine);
+        }
+    });
+}
+
+void StandardScreenReader::OnSceneChanged(Engine& engine) {
+    // Elements of the new scene that took the focus while it was being built stay; everything
+    // of the old screen (and of the kept objects) is forgotten.
+    auto stale = [&](const Ref<AccessibleElement>& element) {
+        return !element || &element->Object().OwnerScene() != &engine.ActiveScene();
+    };
+    if (stale(focused)) {
+        focused.Reset();
+    }
+
+    orderBuilt = !order.empty();
+}
+
+void StandardScreenReader::ForgetScreen() {
+    if (AccessibleElement* element = focused.Get()) {
+        focused.Reset();
+        RunGuarded("screen reader", [&] { element->HoverHighlight(false); });
+    }
+    order.clear();
+    orderBuilt = false;
+}
+
+void StandardScreenReader::SetEnabled(bool value, bool spokenNotice) {
+    FollowEngine();
+    if (!value && enabled) {
+        StopSpeaking();
+        if (AccessibleElement* element = focused.Get()) {
+            RunGuarded("screen reader", [&] { element->HoverHighlight(false); });
+        }
+        focused.Reset();
+    }
+    enabled = value;
+    // The notice is the one thing said while the reader is off: the user must hear it go.
+    if (spokenNotice) {
+        if (Speech* voice = Voice()) {
+            voice->Speak(value ? enabledNotice : disabledNotice);
+        }
+    }
+}
+
+void StandardScreenReader::Speak(std::string_view text, SpeechPriority priority) {
+    Speech* voice = Voice();
+    if (!enabled || voice == nullptr || text.empty()) {
+        return;
+    }
+    if (priority == SpeechPriority::Skippable && voice->IsSpeaking()) {
+        return;
+    }
+    voice->Speak(text);
+}
+
+void StandardScreenReader::StopSpeaking() {
+    if (Speech* voice = Voice()) {
+        voice->Stop();
+    }
+}
+
+bool StandardScreenReader::IsSpeaking() const {
+    Speech* voice = Voice();
+    return voice != nullptr && voice->IsSpeaking();
+}
+
+bool StandardScreenReader::Includes(AccessibleElement& element) const {
+    if (element.IsElementActive()) {
+        return true;
+    }
+    // A button that cannot be pressed is still on screen; read it only when asked to.
+    return speaksDisabledControls && element.kind == AccessibleKind::Button &&
+           element.IsActiveAndEnabled() && !element.IsDestroying() &&
+           element.PlaceObject().ActiveInHierarchy();
+}
+
+void StandardScreenReader::SetFocus(SceneObject* object) {
+    FollowEngine();
+    if (object == nullptr) {
+        return;
+    }
+    AccessibleElement* element = object->GetComponentInChildren<AccessibleElement>();
+    if (element == nullptr || !Includes(*element)) {
+        return;
+    }
+    MoveFocus(element);
+}
+
+void StandardScreenReader::MoveFocus(AccessibleElement* element) {
+    AccessibleElement* previous = focused.Get();
+    focused = element;
+    if (previous != nullptr && previous != element) {
+        RunGuarded("screen reader", [&] { previous->HoverHighlight(false); });
+    }
+    if (previous != element) {
+        RunGuarded("screen reader", [&] { element->HoverHighlight(true); });
+    }
+    ReadFocusedElement();
+}
+
+SceneObject* StandardScreenReader::FocusedObject() const {
+    AccessibleElement* element = focused.Get();
+    return element ? &element->Object() : nullptr;
+}
+
+AccessibleElement* StandardScreenReader::FocusedElement() const {
+    return focused.Get();
+}
+
+void StandardScreenReader::ReadFocusedElement() {
+    AccessibleElement* element = focused.Get();
+    if (element == nullptr || !IsActive()) {
+        return;
+    }
+    std::string text;
+    if (RunGuarded("screen reader", [&] { text = FocusText(*element); })) {
+        Speak(text, SpeechPriority::Interruptible);
+    }
+}
+
+void StandardScreenReader::RecomputeReadingOrder(SceneObject* root) {
+    FollowEngine();
+    order.clear();
+    orderBuilt = true;
+    if (!Engine::Exists()) {
+        return;
+    }
+    std::vector<AccessibleElement*> first;
+    std::vector<AccessibleElement*> rest;
+    for (AccessibleElement* element : Engine::Current().FindComponents<AccessibleElement>()) {
+        if (!element->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (!element->autoInitialized.done) {
+            element->autoInitialized.done = true;
+            RunGuarded("screen reader", [&] { element->AutoInitialize(); });
+        }
+        bool included = false;
+        RunGuarded("screen reader", [&] { included = Includes(*element); });
+        if (!included) {
+            continue;
+        }
+        const bool below = root != nullptr && element->Object().IsDescendantOf(*root);
+        (below || root == nullptr ? first : rest).push_back(element);
+    }
+    SortInReadingOrder(first);
+    SortInReadingOrder(rest);
+    for (AccessibleElement* element : first) {
+        order.emplace_back(element);
+    }
+    for (AccessibleElement* element : rest) {
+        order.emplace_back(element);
+    }
+}
+
+std::vector<AccessibleElement*> StandardScreenReader::CurrentOrder() {
+    FollowEngine();
+    if (!orderBuilt) {
+        RecomputeReadingOrder();
+    }
+    std::vector<AccessibleElement*> current;
+    for (const Ref<AccessibleElement>& ref : order) {
+        AccessibleElement* element = ref.Get();
+        bool included = false;
+        if (element != nullptr) {
+            RunGuarded("screen reader", [&] { included = Includes(*element); });
+        }
+        if (included) {
+            current.push_back(element);
+        }
+    }
+    return current;
+}
+
+std::vector<AccessibleElement*> StandardScreenReader::ReadingOrder() {
+    return CurrentOrder();
+}
+
+void StandardScreenReader::Next() {
+    Step(+1);
+}
+
+void StandardScreenReader::Previous() {
+    Step(-1);
+}
+
+void StandardScreenReader::Step(int direction) {
+    if (!IsActive()) {
+        return;
+    }
+    std::vector<AccessibleElement*> current = CurrentOrder();
+    auto at = std::find(current.begin(), current.end(), focused.Get());
+    if (at == current.end() && focused) {
+        // The focus went somewhere the order has not seen yet (a panel that just opened).
+        RecomputeReadingOrder();
+        current = CurrentOrder();
+        at = std::find(current.begin(), current.end(), focused.Get());
+    }
+    if (at == current.end()) {
+        // Nothing focused on this screen: start at the near end.
+        if (!current.empty()) {
+            MoveFocus(direction > 0 ? current.front() : current.back());
+        }
+        return;
+    }
+    const auto index = static_cast<long>(at - current.begin()) + direction;
+    if (index < 0) {
+        RunBoundHandler(leftBound);
+    } else if (index >= static_cast<long>(current.size())) {
+        RunBoundHandler(rightBound);
+    } else {
+        MoveFocus(current[static_cast<std::size_t>(index)]);
+    }
+}
+
+void StandardScreenReader::RunBoundHandler(const std::optional<BoundHandler>& handler) {
+    if (!handler || !handler->owner.Alive() || !handler->function) {
+        return;
+    }
+    // A copy: the handler may replace itself.
+    const std::function<void()> function = handler->function;
+    RunGuarded("screen reader bound handler", function);
+}
+
+void StandardScreenReader::Activate() {
+    if (!IsActive()) {
+        return;
+    }
+    AccessibleElement* element = focused.Get();
+    if (element == nullptr) {
+        return;
+    }
+    bool included = false;
+    RunGuarded("screen reader", [&] { included = Includes(*element); });
+    if (included) {
+        RunGuarded("screen reader activation", [&] { element->Interact(); });
+    }
+}
+
+void StandardScreenReader::SetLeftBoundHandler(Owner owner, std::function<void()> handler) {
+    leftBound = BoundHandler{std::move(owner), std::move(handler)};
+}
+
+void StandardScreenReader::SetRightBoundHandler(Owner owner, std::function<void()> handler) {
+    rightBound = BoundHandler{std::move(owner), std::move(handler)};
+}
+
+void StandardScreenReader::ClearBoundHandlers() {
+    leftBound.reset();
+    rightBound.reset();
+}
+
+std::shared_ptr<StandardScreenReader> InstallScreenReader(bool enabled) {
+    auto reader = std::make_shared<StandardScreenReader>();
+    reader->SetEnabled(enabled, false);
+    Services::Set<ScreenReader>(reader);
+    return reader;
+}
+
+} // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/scene3d/Material.h"
+
+#include "platform/core/Engine.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+std::shared_ptr<Texture> NamedTexture(std::string name) {
+    auto texture = std::make_shared<Texture>();
+    texture->name = std::move(name);
+    return texture;
+}
+
+TEST(MaterialTest, PropertiesByNameWithDefaults) {
+    Material material;
+    EXPECT_EQ(material.MainTexture(), nullptr);
+    EXPECT_EQ(material.GetTextureScale("_Other"), Vec2::One());
+    material.SetTexture(mainTextureProperty, NamedTexture("a"));
+    material.SetTextureOffset("_MainTex", {0.25f, 0.5f});
+    material.SetColor(colorProperty, Color(1, 0, 0));
+    material.SetColor("_EmissionColor", Color(0, 1, 0));
+    EXPECT_EQ(material.MainTexture()->name, "a");
+    EXPECT_EQ(material.MainTextureOffset(), (Vec2{0.25f, 0.5f}));
+    EXPECT_EQ(material.color, Color(1, 0, 0));
+    EXPECT_EQ(material.GetColor("_EmissionColor"), Color(0, 1, 0));
+    EXPECT_FALSE(material.HasTexture("_BumpMap"));
+}
+
+TEST(MaterialTest, RenderersShareMaterialsUntilOneTakesItsOwn) {
+    testsupport::TestApp app;
+    auto shared = std::make_shared<Material>("BotonFamPasadas1");
+    shared->SetMainTexture(NamedTexture("template"));
+    SceneObject& original = app.Engine().CreateObject("item");
+    MeshRenderer& first = original.AddComponent<MeshRenderer>();
+    first.SetSharedMaterial(shared);
+
+    SceneObject& copy = app.Engine().Instantiate(original);
+    MeshRenderer& second = *copy.GetComponent<MeshRenderer>();
+    EXPECT_EQ(second.SharedMaterial(), shared);
+    EXPECT_FALSE(second.OwnsMaterial());
+
+    Material& own = second.OwnMaterial();
+    own.SetMainTexture(NamedTexture("20G"));
+    EXPECT_TRUE(second.OwnsMaterial());
+    EXPECT_EQ(&second.OwnMaterial(), &own); // made once
+    EXPECT_EQ(own.name, "BotonFamPasadas1");
+    EXPECT_EQ(first.SharedMaterial()->MainTexture()->name, "template");
+    EXPECT_EQ(second.SharedMaterial()->MainTexture()->name, "20G");
+
+    // A copy of a renderer with its own material shares that copy again.
+    SceneObject& third = app.Engine().Instantiate(copy);
+    EXPECT_EQ(third.GetComponent<MeshRenderer>()->SharedMaterial().get(), &own);
+    EXPECT_FALSE(third.GetComponent<MeshRenderer>()->OwnsMaterial());
+}
+
+TEST(MaterialTest, OwnMaterialsCopiesEveryMaterialInOrder) {
+    testsupport::TestApp app;
+    MeshRenderer& renderer = app.Engine().CreateObject("model").AddComponent<MeshRenderer>();
+    EXPECT_NE(&renderer.OwnMaterial(), nullptr); // none yet: a new default one
+    auto a = std::make_shared<Material>("a");
+    auto b = std::make_shared<Material>("b");
+    renderer.SetSharedMaterials({a, b});
+    const std::vector<Material*> own = renderer.OwnMaterials();
+    ASSERT_EQ(own.size(), 2u);
+    own[0]->renderQueue = 3000;
+    EXPECT_EQ(own[1]->name, "b");
+    EXPECT_EQ(a->renderQueue, renderQueueGeometry);
+    EXPECT_NE(own[0], a.get());
+}
+
+} // namespace
+} // namespace platform
