@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
-# Runs the app from a build folder: in a window when there is a display, otherwise the shipped
-# headless tour, whose screenshots go to a folder it names.
+# Runs the app from a build folder (default build/release): in a window when there is a display,
+# otherwise the headless tour, with a fresh data folder, writing its screenshots to a folder it
+# names.
 set -euo pipefail
-build_dir="$1"
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    exec "$build_dir/fajovia"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+build_dir=$(realpath -e "${1:-build/release}")
+fajovia="$build_dir/fajovia"
+if [ ! -x "$fajovia" ]; then
+    echo "run-app.sh: no program at $fajovia (build it first: make build)" >&2
+    exit 1
 fi
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec "$fajovia"
+fi
+
 shots="$build_dir/tour-screenshots"
-mkdir -p "$shots"
+rm -rf -- "$shots"
+mkdir -p -- "$shots/data"
 echo "No display: running the headless tour; screenshots go to $shots"
-cd "$shots"
-exec "$OLDPWD/$build_dir/fajovia" --headless --script "$OLDPWD/scripts/tour.journey"
+status=0
+(cd "$shots" && "$fajovia" --headless --fast --script "$here/tour.journey" --data-dir "$shots/data") ||
+    status=$?
+echo "Screenshots in $shots:"
+(cd "$shots" && ls -1 -- *.png 2>/dev/null) | sed 's/^/  /' || true
+exit "$status"

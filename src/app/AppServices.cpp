@@ -1,23 +1,57 @@
 #include "app/AppServices.h"
 
+#include "platform/ar/FakeCamera.h"
+#include "platform/ar/ScriptedTracker.h"
 #include "platform/core/Services.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/io/CurlWebClient.h"
 #include "platform/io/FilePreferences.h"
 #include "platform/io/Paths.h"
-#include "platform/reader/Speech.h"
+#include "platform/media/RecordingAudioOutput.h"
+#include "platform/media/SdlAudioOutput.h"
+#include "platform/reader/EspeakVoice.h"
+#include "platform/reader/RecordingVoice.h"
+#include "platform/reader/StandardScreenReader.h"
 
-#include <iostream>
-#include <memory>
+namespace {
 
-void InstallDesktopServices(const ProgramOptions& options) {
+void InstallScriptedTracking(std::shared_ptr<platform::ScriptedTracker> tracker) {
+    platform::Services::Set<platform::ImageTracker>(std::move(tracker));
+    platform::Services::Set<platform::Camera>(std::make_shared<platform::FakeCamera>());
+}
+
+} // namespace
+
+void InstallSharedServices(const ProgramOptions& options) {
     platform::WebSettings web;
     web.caFile = options.settings.caFile;
     platform::Services::Set<platform::WebClient>(std::make_shared<platform::CurlWebClient>(web));
     platform::Services::Set<platform::Preferences>(
         std::make_shared<platform::FilePreferences>(platform::DataDirectory()));
-    platform::Services::Set<platform::Device>(
-        std::make_shared<platform::DesktopDevice>(options.device, options.headless, std::cout));
+    platform::InstallScreenReader(options.screenReader);
+}
+
+std::shared_ptr<platform::DesktopDevice> InstallWindowServices(const ProgramOptions& options) {
+    auto device = std::make_shared<platform::DesktopDevice>(options.device, false);
+    platform::Services::Set<platform::Device>(device);
+    platform::Services::Set<platform::AudioOutput>(std::make_shared<platform::SdlAudioOutput>());
+    platform::Services::Set<platform::Speech>(std::make_shared<platform::EspeakVoice>());
+    InstallScriptedTracking(std::make_shared<platform::ScriptedTracker>());
+    return device;
+}
+
+HeadlessServices InstallHeadlessServices(const ProgramOptions& options, std::ostream& deviceOut,
+                                         std::function<double()> clock) {
+    HeadlessServices services;
+    services.device = std::make_shared<platform::DesktopDevice>(options.device, true, deviceOut);
+    services.voice = std::make_shared<platform::RecordingVoice>(clock);
+    services.tracker = std::make_shared<platform::ScriptedTracker>();
+    platform::Services::Set<platform::Device>(services.device);
+    platform::Services::Set<platform::Speech>(services.voice);
+    platform::Services::Set<platform::AudioOutput>(
+        std::make_shared<platform::RecordingAudioOutput>(std::move(clock)));
+    InstallScriptedTracking(services.tracker);
+    return services;
 }
 
 void PollAppServices() {

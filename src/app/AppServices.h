@@ -1,12 +1,41 @@
-// Chooses the services of a program run (web requests, preferences, device, voice) and keeps
-// them going once per frame.
+// Chooses the services of a program run (web requests, preferences, device, screen reader,
+// voice, audio, tracker, camera) and keeps them going once per frame.
 #pragma once
 
 #include "app/ProgramOptions.h"
 
-// The real backends, as a desktop run uses them: libcurl, preferences in the data directory,
-// the desktop device (headless: "open:" lines instead of a browser) and a voice.
-void InstallDesktopServices(const ProgramOptions& options);
+#include <functional>
+#include <iosfwd>
+#include <memory>
+
+namespace platform {
+class DesktopDevice;
+class RecordingVoice;
+class ScriptedTracker;
+} // namespace platform
+
+// What every run shares: libcurl with the settings' CA bundle, preferences in the data
+// directory, and the screen reader (on with --screen-reader).
+void InstallSharedServices(const ProgramOptions& options);
+
+// A window run: the desktop device (pages open in the browser), the sound device and the
+// espeak-ng voice. The desktop has no camera tracker: the tracker and camera are the scripted
+// ones, so the AR screen opens and never recognises a note. The caller wires the device's
+// vibration, keep-awake and screen size to the window.
+std::shared_ptr<platform::DesktopDevice> InstallWindowServices(const ProgramOptions& options);
+
+// The services a headless run observes and drives.
+struct HeadlessServices {
+    std::shared_ptr<platform::DesktopDevice> device;
+    std::shared_ptr<platform::RecordingVoice> voice;
+    std::shared_ptr<platform::ScriptedTracker> tracker;
+};
+
+// A headless run: the device writes "open: URL" lines to `deviceOut` instead of starting a
+// browser; the voice and the audio output record instead of playing, timed by `clock` (seconds);
+// the tracker takes its reports from the script and the camera shows nothing.
+HeadlessServices InstallHeadlessServices(const ProgramOptions& options, std::ostream& deviceOut,
+                                         std::function<double()> clock);
 
 // Once per frame, before anything else in the frame: finishes web requests that completed and
 // lets the voice notice that it stopped speaking.

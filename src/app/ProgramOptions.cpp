@@ -56,6 +56,7 @@ ProgramOptions ParseProgramOptions(const std::vector<std::string>& arguments) {
              }
          }},
         {"--script", [&](const std::string& v) { options.script = v; }},
+        {"--start-scene", [&](const std::string& v) { options.startScene = v; }},
         {"--data-dir", [&](const std::string& v) { options.dataDir = v; }},
         {"--content-dir", [&](const std::string& v) { options.contentDir = v; }},
         {"--resources-dir", [&](const std::string& v) { options.resourcesDir = v; }},
@@ -126,6 +127,9 @@ ProgramOptions ParseProgramOptions(const std::vector<std::string>& arguments) {
     if (!options.headless && (options.frames || !options.script.empty())) {
         throw OptionError("--frames and --script need --headless");
     }
+    if (options.frames && !options.script.empty()) {
+        throw OptionError("--frames and --script: give one of them");
+    }
     return options;
 }
 
@@ -134,7 +138,8 @@ std::string ProgramUsage() {
            "  --headless               run without a window\n"
            "  --frames N               (headless) run N frames from \"SplashScreen\"\n"
            "  --script FILE            (headless) run a script of taps, swipes and checks\n"
-           "  --fast                   (headless) run the clock as fast as it can\n"
+           "  --fast                   (headless) run the clock as fast as it can, 1/60 s a frame\n"
+           "  --start-scene NAME       start in another scene than \"SplashScreen\"\n"
            "  --data-dir DIR           where the app keeps its files\n"
            "  --content-dir DIR        the shipped content (default: assets beside the program)\n"
            "  --resources-dir DIR      the built-in resources (default: resources beside it)\n"

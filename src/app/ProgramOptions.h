@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/AppSettings.h"
+#include "app/SceneNames.h"
 #include "platform/device/DeviceSettings.h"
 
 #include <optional>
@@ -18,6 +19,9 @@ struct ProgramOptions {
     // Headless: the engine's clock runs as fast as it can instead of in real time.
     bool fast = false;
     bool screenReader = false;
+    // The scene the run starts in (the app starts in "SplashScreen"; others serve tries and
+    // tests).
+    std::string startScene{scenenames::SplashScreen};
     std::string dataDir;
     std::string contentDir;
     std::string resourcesDir;

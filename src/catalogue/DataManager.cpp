@@ -1,7 +1,6 @@
 #include "catalogue/DataManager.h"
 
 #include "app/DataValuesBetweenScenes.h"
-#include "catalogue/CatalogueError.h"
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/CatalogueWriter.h"
 #include "catalogue/NetworkController.h"
@@ -43,9 +42,13 @@ DataManager& DataManager::instance() {
     return *Slot();
 }
 
-void DataManager::ResetForTests() { Slot().reset(new DataManager()); }
+void DataManager::ResetForTests() {
+    Slot().reset(new DataManager());
+}
 
-bool DataManager::DBExists() const { return platform::FileExists(dbPath); }
+bool DataManager::DBExists() const {
+    return platform::FileExists(dbPath);
+}
 
 NetworkController& DataManager::Network() {
     platform::Engine& engine = platform::Engine::Current();
@@ -61,17 +64,20 @@ NetworkController& DataManager::Network() {
 
 int DataManager::GetVersionNumber() const {
     const auto& state = DataValuesBetweenScenes::instance();
-    const bool android =
-        platform::Services::Get<platform::Device>().Platform() == platform::RuntimePlatform::Android;
+    const bool android = platform::Services::Get<platform::Device>().Platform() ==
+                         platform::RuntimePlatform::Android;
     return android ? state.versionNumberAndroid : state.versionNumberiOS;
 }
 
-void DataManager::DeleteDBJson() { platform::RemoveFile(dbPath); }
+void DataManager::DeleteDBJson() {
+    platform::RemoveFile(dbPath);
+}
 
 void DataManager::SaveJson(const Save& save) {
-    platform::Services::Get<platform::Preferences>().SetString("dateUpdated", save.update_date);
     platform::Log("fecha JSON save db: " + save.update_date);
     platform::WriteFileDurably(dbPath, WriteSave(save));
+    // Only once the file holds it: the preference names the catalogue last stored.
+    platform::Services::Get<platform::Preferences>().SetString("dateUpdated", save.update_date);
 }
 
 void DataManager::LoadPersistantJson() {
@@ -85,6 +91,10 @@ void DataManager::LoadPersistantJson() {
 
 void DataManager::LoadData() {
     LoadPersistantJson();
+    MakePicturesReady();
+}
+
+void DataManager::MakePicturesReady() {
     // Hold the catalogue: a report handler may make the store read the file again.
     const std::shared_ptr<Save> catalogue = Data;
     NetworkController& network = Network();
@@ -108,17 +118,17 @@ void DataManager::DownloadData() {
         return;
     }
     try {
-        LoadData();
-    } catch (const CatalogueError& error) {
+        LoadPersistantJson();
+    } catch (const std::exception& error) {
         // A stored file that no longer reads would fail every start the same way: keep it aside
         // and rebuild, as on a first start.
         SetAsideBrokenStore(error.what());
         Network().CreateDataBase();
         return;
     }
+    MakePicturesReady();
     platform::Log("fecha JSON: " + Data->update_date);
-    if (platform::IsReachable(
-            platform::Services::Get<platform::Device>().InternetReachability())) {
+    if (platform::IsReachable(platform::Services::Get<platform::Device>().InternetReachability())) {
         Network().AreNewData(Data->update_date);
     }
 }
@@ -128,8 +138,8 @@ void DataManager::SetAsideBrokenStore(const std::string& reason) {
     std::error_code failure;
     std::filesystem::rename(dbPath, keptAs, failure);
     if (failure) {
-        platform::LogError("stored catalogue unreadable (" + reason + ") and could not be kept as " +
-                           keptAs + ": " + failure.message());
+        platform::LogError("stored catalogue unreadable (" + reason +
+                           ") and could not be kept as " + keptAs + ": " + failure.message());
         platform::RemoveFile(dbPath);
         return;
     }

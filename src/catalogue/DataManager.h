@@ -35,14 +35,17 @@ public:
     int GetVersionNumber() const;
 
     void DeleteDBJson();
-    // Writes the document whole or not at all: a failed write throws and leaves the old file.
+    // Writes the document whole or not at all: a failed write throws and leaves the old file and
+    // the stored "dateUpdated" as they were.
     void SaveJson(const Save& save);
     // Throws "Internal database doesn't exist" without a file and CatalogueError for a broken
     // one; Data and the callbacks are left alone then.
     void LoadPersistantJson();
     // Reads the file, then has every picture of the catalogue made ready (one report each).
     void LoadData();
-    // Loads the stored catalogue (or creates it from the web service) and asks for newer data.
+    // Loads the stored catalogue (or creates it from the web service) and asks for newer data. A
+    // stored file that does not read is kept as fajovia.json.broken and rebuilt as on a first
+    // start.
     void DownloadData();
 
     // A banknote or element picture: built-in when isLocal (none when missing), else decoded
@@ -56,6 +59,8 @@ public:
 
 private:
     DataManager();
+    // The picture step of LoadData for the catalogue now in Data.
+    void MakePicturesReady();
     // Moves an unreadable stored file aside (kept for inspection) so the app can rebuild it.
     void SetAsideBrokenStore(const std::string& reason);
 };

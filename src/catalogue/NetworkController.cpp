@@ -16,12 +16,11 @@
 #include "platform/io/WebClient.h"
 #include "platform/media/ResourceTextures.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace {
@@ -29,13 +28,17 @@ namespace {
 constexpr const char* webCatalogueDate = "1605160800000";
 constexpr const char* emptyCatalogue = "{ \"bills\": [] }";
 
-platform::WebClient& Client() { return platform::Services::Get<platform::WebClient>(); }
+platform::WebClient& Client() {
+    return platform::Services::Get<platform::WebClient>();
+}
 
 bool Failed(const platform::WebRequest& request) {
     return request.Result() != platform::WebResult::Success;
 }
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 // Checks that a catalogue answer is one JSON array before it is wrapped into a document, so a
 // body can never add keys of its own to the document around it.
@@ -46,6 +49,17 @@ void RequireJsonArray(const std::string& body) {
     }
 }
 
+// Ready once the request is done or the engine's real time has reached the deadline. Awaited as
+// a named object: GCC 12 destroys a temporary made in a co_await operand (a lambda or a braced
+// object) twice, which frees a shared_ptr it holds while it is still in use.
+struct AnswerOrDeadline {
+    std::shared_ptr<platform::WebRequest> answer;
+    const platform::Engine* engine;
+    double deadline;
+
+    bool IsReady() const { return answer->IsDone() || engine->RealTimePrecise() >= deadline; }
+};
+
 std::string FailureText(const platform::WebRequest& request) {
     if (request.Result() == platform::WebResult::HttpError) {
         return "HTTP " + std::to_string(request.Status());
@@ -53,21 +67,21 @@ std::string FailureText(const platform::WebRequest& request) {
     return request.Error();
 }
 
-// A file path as a file:// address; every byte outside the unreserved set but "/" is
-// percent-encoded.
-std::string FileUrl(const std::filesystem::path& path) {
+// Percent-encodes every byte outside the unreserved set, and "/" too unless it is kept.
+std::string PercentEncode(const std::string& text, bool keepSlashes) {
     static const char* hex = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (unsigned char c : path.generic_string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-            url += static_cast<char>(c);
+    std::string encoded;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' ||
+            (keepSlashes && c == '/')) {
+            encoded += static_cast<char>(c);
         } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 15];
+            encoded += '%';
+            encoded += hex[c >> 4];
+            encoded += hex[c & 15];
         }
     }
-    return url;
+    return encoded;
 }
 
 } // namespace
@@ -91,25 +105,18 @@ bool ParseTrueFalse(const std::string& body) {
 }
 
 std::string PercentEncodePathSegment(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string encoded;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += '%';
-            encoded += hex[c >> 4];
-            encoded += hex[c & 15];
-        }
-    }
-    return encoded;
+    return PercentEncode(text, false);
 }
 
-std::string UpToFirstDot(const std::string& text) { return text.substr(0, text.find('.')); }
+std::string UpToFirstDot(const std::string& text) {
+    return text.substr(0, text.find('.'));
+}
 
 NetworkController::NetworkController() : hostUrl(AppSettings::Current().hostUrl) {}
 
-void NetworkController::OnStarted() { StartSequence(GetLocalDate()); }
+void NetworkController::OnStarted() {
+    StartSequence(GetLocalDate());
+}
 
 std::string NetworkController::ServiceUrl(const std::string& path) const {
     return hostUrl + wsAppName + path;
@@ -121,7 +128,7 @@ std::string NetworkController::ShippedCatalogueUrl() {
         platform::RuntimePlatform::Android) {
         return file.generic_string();
     }
-    return FileUrl(file);
+    return "file://" + PercentEncode(file.generic_string(), true);
 }
 
 std::string NetworkController::CurrentEpoch() {
@@ -132,8 +139,8 @@ std::string NetworkController::CurrentEpoch() {
 // --- The version question ---------------------------------------------------------------------
 
 void NetworkController::IsVersionCompatible() {
-    const bool android =
-        platform::Services::Get<platform::Device>().Platform() == platform::RuntimePlatform::Android;
+    const bool android = platform::Services::Get<platform::Device>().Platform() ==
+                         platform::RuntimePlatform::Android;
     const std::string path = std::string("/isCompatibleVersion") + (android ? "Android" : "iOS") +
                              "/" + std::to_string(DataManager::instance().GetVersionNumber());
     StartSequence(VersionQuestion(ServiceUrl(path)));
@@ -143,9 +150,8 @@ platform::Sequence NetworkController::VersionQuestion(std::string url) {
     auto answer = Client().Get(url);
     const double deadline = OwnerEngine().RealTimePrecise() +
                             AppSettings::Current().versionQuestionTimeout.count() / 1000.0;
-    platform::Engine* engine = &OwnerEngine();
-    co_await platform::until(
-        [answer, deadline, engine] { return answer->IsDone() || engine->RealTimePrecise() >= deadline; });
+    const AnswerOrDeadline answeredOrLate{answer, &OwnerEngine(), deadline};
+    co_await answeredOrLate;
     if (!answer->IsDone()) {
         answer->Cancel();
         platform::Log("version question timed out: " + url);
@@ -278,7 +284,9 @@ platform::Sequence NetworkController::LoadLocalJSONAndSaveIt() {
     DataManager::instance().LoadData();
 }
 
-void NetworkController::LoadLocalJSON() { StartSequence(LoadLocalJSONSequence()); }
+void NetworkController::LoadLocalJSON() {
+    StartSequence(LoadLocalJSONSequence());
+}
 
 platform::Sequence NetworkController::LoadLocalJSONSequence() {
     auto answer = Client().Get(ShippedCatalogueUrl());
@@ -315,12 +323,17 @@ void NetworkController::CheckAndReplaceData(const std::string& newJSON) {
 
 // --- Pictures ---------------------------------------------------------------------------------
 
-void NetworkController::Report() { imageCallback.Invoke(); }
+void NetworkController::Report() {
+    imageCallback.Invoke();
+}
 
-void NetworkController::LoadImage(Bill& bill) { LoadLocalImage(bill); }
+void NetworkController::LoadImage(Bill& bill) {
+    LoadLocalImage(bill);
+}
 
 void NetworkController::LoadLocalImage(Bill& bill) {
-    bill.frontTexture = platform::LoadResourceTexture(wsAppNameImg + UpToFirstDot(bill.urlImgFront));
+    bill.frontTexture =
+        platform::LoadResourceTexture(wsAppNameImg + UpToFirstDot(bill.urlImgFront));
     bill.backTextureName = UpToFirstDot(bill.urlImgBack);
     bill.uvTextureName = UpToFirstDot(bill.urlImgUv);
     Report();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/backend/TextStyle.h"
+#include "platform/device/ScreenMetrics.h"
 #include "platform/math/Color.h"
 #include "platform/math/Mat4.h"
 #include "platform/math/Vec2.h"
@@ -26,14 +27,7 @@ struct Vertex {
     Vec2 uv;
 };
 
-// A rectangle in screen pixels (x, y is the top-left corner).
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
+// PixelRect, a rectangle in screen pixels (x, y is the top-left corner), is the device's.
 
 // A rectangle in floating screen pixels, for layout.
 struct Rect {

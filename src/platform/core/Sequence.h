@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -49,8 +50,16 @@ inline GameTimeWait seconds(float s) {
 inline RealTimeWait realtime_seconds(float s) {
     return {s};
 }
-inline ConditionWait until(std::function<bool()> condition) {
-    return {std::move(condition)};
+// GCC 12 destroys a temporary inside a co_await operand twice, so a predicate written in place
+// must own nothing that a destructor releases (capture `this` or plain values only); a predicate
+// that holds shared pointers or strings is made a named variable first and passed by name.
+template <class Predicate>
+    requires std::is_invocable_r_v<bool, Predicate&>
+ConditionWait until(Predicate&& condition) {
+    static_assert(std::is_lvalue_reference_v<Predicate> ||
+                      std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
+                  "a predicate written inside co_await must capture nothing with a destructor");
+    return {std::function<bool()>(std::forward<Predicate>(condition))};
 }
 
 template <class A>

@@ -2,10 +2,9 @@
 // taken, so a hostile file cannot make us allocate more than the limits allow.
 #include "platform/media/GifDecoding.h"
 
-#include <gif_lib.h>
-
 #include <algorithm>
 #include <cstring>
+#include <gif_lib.h>
 #include <string>
 
 namespace platform {
@@ -73,9 +72,9 @@ Area ClipToScreen(const GifImageDesc& desc, int width, int height) {
 std::vector<GifPixelType> ReadRaster(const GifFile& file, int width, int height, bool interlaced) {
     std::vector<GifPixelType> raster(static_cast<std::size_t>(width) * height);
     auto readRow = [&](int row) {
-        file.Check(DGifGetLine(file.gif, raster.data() + static_cast<std::size_t>(row) * width,
-                               width),
-                   "truncated frame");
+        file.Check(
+            DGifGetLine(file.gif, raster.data() + static_cast<std::size_t>(row) * width, width),
+            "truncated frame");
     };
     if (interlaced) {
         static constexpr int starts[] = {0, 4, 2, 1};

@@ -37,7 +37,7 @@ public:
     Ref<SceneObject> referenceObject;
 
     // --- What derived kinds may override; the defaults suit plain texts, pictures and buttons.
-    // Once, when the reader first builds an order that contains the element.
+    // Once, when the reader first meets the element: building an order or focusing it.
     virtual void AutoInitialize() {}
     // True when the element supplies its own label (the reader then never reads its text).
     virtual bool AutoFillTextLabel() { return false; }

@@ -47,18 +47,6 @@ std::optional<ScreenPlace> SeenByCamera(const SceneObject& place) {
     return ScreenPlace{{point.x, point.y}, {point.x, point.y}};
 }
 
-} // namespace
-
-std::optional<ScreenPlace> ScreenPlaceOf(AccessibleElement& element) {
-    SceneObject& place = element.PlaceObject();
-    if (const RectTransform* rect = place.GetComponent<RectTransform>()) {
-        return BoxAround(rect->ScreenCorners());
-    }
-    return SeenByCamera(place);
-}
-
-namespace {
-
 // Sort key: manual ones first, then placed ones by line and column, then the unplaced.
 struct OrderKey {
     int group = 0;
@@ -73,7 +61,8 @@ OrderKey KeyOf(AccessibleElement& element) {
         return {0, 0.0f, 0.0f, element.manualPosition};
     }
     const std::optional<ScreenPlace> place = ScreenPlaceOf(element);
-    if (!place) {
+    // A point the camera cannot project reads last rather than upset the sort.
+    if (!place || !std::isfinite(place->min.x) || !std::isfinite(place->min.y)) {
         return {2, 0.0f, 0.0f, 0};
     }
     // Whole pixels, so that elements on one line that differ by a rounding error still read
@@ -83,15 +72,22 @@ OrderKey KeyOf(AccessibleElement& element) {
 
 } // namespace
 
+std::optional<ScreenPlace> ScreenPlaceOf(AccessibleElement& element) {
+    SceneObject& place = element.PlaceObject();
+    if (const RectTransform* rect = place.GetComponent<RectTransform>()) {
+        return BoxAround(rect->ScreenCorners());
+    }
+    return SeenByCamera(place);
+}
+
 void SortInReadingOrder(std::vector<AccessibleElement*>& elements) {
     std::vector<std::pair<OrderKey, AccessibleElement*>> keyed;
     keyed.reserve(elements.size());
     for (AccessibleElement* element : elements) {
         keyed.emplace_back(KeyOf(*element), element);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        return a.first.Tie() < b.first.Tie();
-    });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first.Tie() < b.first.Tie(); });
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         elements[i] = keyed[i].second;
     }

@@ -84,29 +84,32 @@ void StandardScreenReader::OnSceneChanged(Engine& engine) {
         return !element || &element->Object().OwnerScene() != &engine.ActiveScene();
     };
     if (stale(focused)) {
-        focused.Reset();
+        DropFocus();
     }
-
+    std::erase_if(order, stale);
     orderBuilt = !order.empty();
 }
 
-void StandardScreenReader::ForgetScreen() {
-    if (AccessibleElement* element = focused.Get()) {
-        focused.Reset();
+void StandardScreenReader::DropFocus() {
+    AccessibleElement* element = focused.Get();
+    focused.Reset();
+    if (element != nullptr) {
         RunGuarded("screen reader", [&] { element->HoverHighlight(false); });
     }
-    order.clear();
-    orderBuilt = false;
+}
+
+void StandardScreenReader::InitializeOnce(AccessibleElement& element) {
+    if (!element.autoInitialized.done) {
+        element.autoInitialized.done = true;
+        RunGuarded("screen reader", [&] { element.AutoInitialize(); });
+    }
 }
 
 void StandardScreenReader::SetEnabled(bool value, bool spokenNotice) {
     FollowEngine();
     if (!value && enabled) {
         StopSpeaking();
-        if (AccessibleElement* element = focused.Get()) {
-            RunGuarded("screen reader", [&] { element->HoverHighlight(false); });
-        }
-        focused.Reset();
+        DropFocus();
     }
     enabled = value;
     // The notice is the one thing said while the reader is off: the user must hear it go.
@@ -155,10 +158,13 @@ void StandardScreenReader::SetFocus(SceneObject* object) {
         return;
     }
     AccessibleElement* element = object->GetComponentInChildren<AccessibleElement>();
-    if (element == nullptr || !Includes(*element)) {
+    if (element == nullptr) {
         return;
     }
-    MoveFocus(element);
+    InitializeOnce(*element);
+    if (Includes(*element)) {
+        MoveFocus(element);
+    }
 }
 
 void StandardScreenReader::MoveFocus(AccessibleElement* element) {
@@ -206,10 +212,7 @@ void StandardScreenReader::RecomputeReadingOrder(SceneObject* root) {
         if (!element->IsActiveAndEnabled()) {
             continue;
         }
-        if (!element->autoInitialized.done) {
-            element->autoInitialized.done = true;
-            RunGuarded("screen reader", [&] { element->AutoInitialize(); });
-        }
+        InitializeOnce(*element);
         bool included = false;
         RunGuarded("screen reader", [&] { included = Includes(*element); });
         if (!included) {

@@ -43,10 +43,14 @@ public:
     void StopSpeaking() override;
     bool IsSpeaking() const override;
 
+    // Focusing reads the element (see FocusText) while the reader is active; focusing the
+    // element that has the focus reads it again.
     void SetFocus(SceneObject* object) override;
     SceneObject* FocusedObject() const override;
     AccessibleElement* FocusedElement() const override;
     void ReadFocusedElement() override;
+    // The order is kept until the next recompute or scene change; Next and Previous rebuild it
+    // when the focus lies outside it.
     void RecomputeReadingOrder(SceneObject* root = nullptr) override;
     std::vector<AccessibleElement*> ReadingOrder() override;
 
@@ -57,9 +61,6 @@ public:
     void SetLeftBoundHandler(Owner owner, std::function<void()> handler) override;
     void SetRightBoundHandler(Owner owner, std::function<void()> handler) override;
     void ClearBoundHandlers() override;
-
-    // Drops the focus and the order (what a scene change does).
-    void ForgetScreen();
 
 private:
     struct BoundHandler {
@@ -79,6 +80,10 @@ private:
     // The order without elements that are gone or no longer included; built when never built.
     std::vector<AccessibleElement*> CurrentOrder();
     void MoveFocus(AccessibleElement* element);
+    // Tells the focused element it lost the focus, and forgets it.
+    void DropFocus();
+    // Runs the element's AutoInitialize the first time the reader meets it.
+    static void InitializeOnce(AccessibleElement& element);
     void Step(int direction);
     static void RunBoundHandler(const std::optional<BoundHandler>& handler);
 
@@ -93,8 +98,10 @@ private:
     std::weak_ptr<EngineLink> engineLink;
 };
 
-// The short role said after an element's label (", botón" for buttons; nothing for texts and
-// pictures), and the whole text the reader says when an element receives the focus.
+// The short role said after an element's label (", botón" for buttons; nothing for texts,
+// pictures and the app's own kinds), and the whole text said, interruptibly, when an element
+// receives the focus: label, role, and ", no disponible" for a button that cannot be pressed.
+// An element without a label is not read.
 std::string RoleSuffix(AccessibleKind kind);
 std::string FocusText(AccessibleElement& element);
 

@@ -50,8 +50,7 @@ std::vector<ReaderGesture> TouchGestureRecognizer::Feed(std::span<const Touch> t
 }
 
 std::optional<ReaderGesture> TouchGestureRecognizer::Finish(const Stroke& finished,
-                                                            const Touch& end,
-                                                            double time) const {
+                                                            const Touch& end, double time) const {
     const Vec2 travel = end.position - finished.start;
     const float across = std::fabs(travel.x);
     const float along = std::fabs(travel.y);

@@ -14,9 +14,25 @@ std::optional<float> IntersectBox(const Ray& ray, const BoxCollider& collider) {
         return std::nullopt;
     }
     bool invertible = false;
-    const Mat4 toLocal = collider.Object().WorldMatrix().Inverse(&invertible);
+    Mat4 toLocal = collider.Object().WorldMatrix().Inverse(&invertible);
+    // A box flattened by a zero scale (a picture quad scaled (w, h, 0)) is still a surface that
+    // rays crossing it hit; a ray running inside its plane does not.
+    bool flat[3] = {false, false, false};
     if (!invertible) {
-        return std::nullopt;
+        const SceneObject& object = collider.Object();
+        Vec3 scale = object.WorldScale();
+        float* components[3] = {&scale.x, &scale.y, &scale.z};
+        for (int axis = 0; axis < 3; ++axis) {
+            if (*components[axis] == 0.0f) {
+                *components[axis] = 1.0f;
+                flat[axis] = true;
+            }
+        }
+        toLocal =
+            Mat4::TRS(object.WorldPosition(), object.WorldRotation(), scale).Inverse(&invertible);
+        if (!invertible || !(flat[0] || flat[1] || flat[2])) {
+            return std::nullopt;
+        }
     }
     // The same parameter walks the ray in both spaces, so distances stay in world units.
     const Vec3 origin = toLocal.TransformPoint(ray.origin);
@@ -31,9 +47,16 @@ std::optional<float> IntersectBox(const Ray& ray, const BoxCollider& collider) {
     float leave = infinity;
     const float o[3] = {origin.x, origin.y, origin.z};
     const float d[3] = {step.x, step.y, step.z};
-    const float lo[3] = {low.x, low.y, low.z};
-    const float hi[3] = {high.x, high.y, high.z};
+    float lo[3] = {low.x, low.y, low.z};
+    float hi[3] = {high.x, high.y, high.z};
     for (int axis = 0; axis < 3; ++axis) {
+        if (flat[axis]) {
+            // Squashed onto the object's own plane, whatever the box's centre along that axis.
+            if (std::fabs(d[axis]) < 1e-6f) {
+                return std::nullopt;
+            }
+            lo[axis] = hi[axis] = 0.0f;
+        }
         if (std::fabs(d[axis]) < 1e-12f) {
             if (o[axis] < lo[axis] || o[axis] > hi[axis]) {
                 return std::nullopt;

@@ -47,7 +47,7 @@ void DrawCanvas(const Canvas& canvas, Renderer& renderer) {
         }
         // One broken graphic must not take the rest of the screen with it.
         try {
-            visit.graphic.Draw(renderer, visit.alpha);
+            visit.graphic.Draw(renderer, visit.placement, visit.alpha);
         } catch (...) {
             LogException("drawing " + visit.graphic.Object().Name(), std::current_exception());
         }

@@ -3,6 +3,7 @@
 #include "platform/backend/Input.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
+#include "platform/reader/ScreenReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRaycast.h"
 
@@ -21,6 +22,12 @@ Button* ButtonUnder(Vec2 screenPoint) {
 void EventSystem::OnFrame() {
     // With two in the loaded scenes, only the first routes, so nothing is clicked twice.
     if (Current() != this) {
+        return;
+    }
+    // While the screen reader is on, touches are its gestures (swipes move the focus, a double
+    // tap activates), as on a phone: they must not also press what lies under the finger.
+    if (const ScreenReader* reader = Services::TryGet<ScreenReader>();
+        reader && reader->IsEnabled()) {
         return;
     }
     if (const Input* input = Services::TryGet<Input>()) {

@@ -3,11 +3,17 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiScreen.h"
 
 namespace platform {
 
 RectTransform& Graphic::Rect() const {
     return EnsureRectTransform(Object());
+}
+
+UiPlacement Graphic::Placement() const {
+    const LocalRect rect = Rect().Rect();
+    return UiPlacement{rect, Object().WorldMatrix(), CurrentScreenSize().y};
 }
 
 Color Graphic::DrawColor(float groupAlpha) const {

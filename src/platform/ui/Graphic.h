@@ -5,12 +5,29 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
+#include "platform/math/Mat4.h"
+#include "platform/ui/RectTransform.h"
+
+#include <array>
 
 namespace platform {
 
 class Button;
 class Renderer;
-class RectTransform;
+
+// Where a graphic is: its rectangle, its object's world matrix (into canvas space) and the
+// screen height that turns canvas space into screen pixels. A walk down a canvas finds it for
+// every graphic at once; Graphic::Placement finds it for one.
+struct UiPlacement {
+    LocalRect rect;
+    Mat4 world;
+    float screenHeight = 0.0f;
+
+    std::array<Vec2, 4> ScreenCorners() const { return ScreenCornersOf(rect); }
+    std::array<Vec2, 4> ScreenCornersOf(const LocalRect& area) const {
+        return platform::ScreenCornersOf(world, area, screenHeight);
+    }
+};
 
 class Graphic : public Component {
 public:
@@ -20,12 +37,13 @@ public:
 
     // Its rectangle, added with defaults when the object has none.
     RectTransform& Rect() const;
+    UiPlacement Placement() const;
 
     // Its colour as drawn: tinted by the button that targets it, alpha times `groupAlpha`.
     Color DrawColor(float groupAlpha) const;
 
-    // Draws itself; `groupAlpha` is the product of the group alphas above it.
-    virtual void Draw(Renderer& renderer, float groupAlpha) const = 0;
+    // Draws itself at `placement`; `groupAlpha` is the product of the group alphas above it.
+    virtual void Draw(Renderer& renderer, const UiPlacement& placement, float groupAlpha) const = 0;
 
 protected:
     Graphic() = default;

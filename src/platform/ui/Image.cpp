@@ -20,17 +20,16 @@ LocalRect FitPreservingAspect(const LocalRect& rect, Vec2 size) {
     return {center - fitted * 0.5f, center + fitted * 0.5f};
 }
 
-void Image::Draw(Renderer& renderer, float groupAlpha) const {
+void Image::Draw(Renderer& renderer, const UiPlacement& placement, float groupAlpha) const {
     const Color drawColor = DrawColor(groupAlpha);
     if (drawColor.a <= 0.0f) {
         return;
     }
-    const RectTransform& rect = Rect();
-    LocalRect area = rect.Rect();
+    LocalRect area = placement.rect;
     if (preserveAspect && sprite) {
         area = FitPreservingAspect(area, sprite.Size());
     }
-    const std::array<Vec2, 4> corners = rect.ScreenCornersOf(area);
+    const std::array<Vec2, 4> corners = placement.ScreenCornersOf(area);
     renderer.DrawQuad(sprite ? sprite.texture.get() : nullptr, corners,
                       sprite ? sprite.Uv() : UvRect{}, drawColor);
 }

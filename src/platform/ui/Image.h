@@ -15,7 +15,7 @@ public:
     // centred, instead of stretching it.
     bool preserveAspect = false;
 
-    void Draw(Renderer& renderer, float groupAlpha) const override;
+    void Draw(Renderer& renderer, const UiPlacement& placement, float groupAlpha) const override;
 };
 
 // The part of `rect` a picture of `size` covers when it keeps its ratio, centred.

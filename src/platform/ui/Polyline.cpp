@@ -6,7 +6,7 @@
 
 namespace platform {
 
-void Polyline::Draw(Renderer& renderer, float groupAlpha) const {
+void Polyline::Draw(Renderer& renderer, const UiPlacement& placement, float groupAlpha) const {
     Color drawColor = DrawColor(groupAlpha);
     Texture* texture = nullptr;
     if (material) {
@@ -18,11 +18,9 @@ void Polyline::Draw(Renderer& renderer, float groupAlpha) const {
     if (points.size() < 2 || drawColor.a <= 0.0f || lineWidth <= 0.0f) {
         return;
     }
-    Rect().Sync();
-    const Mat4 world = Object().WorldMatrix();
     const auto toScreen = [&](Vec2 local) {
-        const Vec3 p = world.TransformPoint({local.x, local.y, 0.0f});
-        return CanvasWorldToScreen({p.x, p.y});
+        const Vec3 p = placement.world.TransformPoint({local.x, local.y, 0.0f});
+        return Vec2{p.x, placement.screenHeight - p.y};
     };
     // Screen pixels per unit, so that the width scales with the canvas like everything else.
     const float scale = (toScreen({0, 1}) - toScreen({0, 0})).Length();

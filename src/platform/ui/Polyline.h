@@ -19,7 +19,7 @@ public:
     float lineWidth = 2.0f;
     std::shared_ptr<Material> material;
 
-    void Draw(Renderer& renderer, float groupAlpha) const override;
+    void Draw(Renderer& renderer, const UiPlacement& placement, float groupAlpha) const override;
 };
 
 } // namespace platform

@@ -4,12 +4,12 @@
 
 namespace platform {
 
-void RawImage::Draw(Renderer& renderer, float groupAlpha) const {
+void RawImage::Draw(Renderer& renderer, const UiPlacement& placement, float groupAlpha) const {
     const Color drawColor = DrawColor(groupAlpha);
     if (drawColor.a <= 0.0f) {
         return;
     }
-    renderer.DrawQuad(texture.get(), Rect().ScreenCorners(), uvRect, drawColor);
+    renderer.DrawQuad(texture.get(), placement.ScreenCorners(), uvRect, drawColor);
 }
 
 } // namespace platform

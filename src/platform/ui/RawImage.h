@@ -15,7 +15,7 @@ public:
     std::shared_ptr<Texture> texture;
     UvRect uvRect;
 
-    void Draw(Renderer& renderer, float groupAlpha) const override;
+    void Draw(Renderer& renderer, const UiPlacement& placement, float groupAlpha) const override;
 };
 
 } // namespace platform

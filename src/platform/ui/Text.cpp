@@ -19,18 +19,17 @@ int ClampFontSize(float size) {
 
 } // namespace
 
-int Text::PixelFontSize(Renderer& renderer) const {
-    const RectTransform& rect = Rect();
-    const std::array<Vec2, 4> corners = rect.ScreenCorners();
+int Text::PixelFontSize(Renderer& renderer, const UiPlacement& placement) const {
+    const std::array<Vec2, 4> corners = placement.ScreenCorners();
     // Screen pixels per canvas unit, from the drawn height (or the world scale when flat).
-    const float height = rect.Height();
+    const float height = placement.rect.Height();
     const float drawnHeight = Distance(corners[0], corners[3]);
     const float drawnWidth = Distance(corners[0], corners[1]);
     float scale = 1.0f;
     if (height > 0.0f) {
         scale = drawnHeight / height;
     } else {
-        scale = Object().WorldMatrix().TransformDirection(Vec3::Up()).Length();
+        scale = placement.world.TransformDirection(Vec3::Up()).Length();
     }
     if (!bestFit) {
         return ClampFontSize(static_cast<float>(fontSize) * scale);
@@ -61,20 +60,20 @@ int Text::PixelFontSize(Renderer& renderer) const {
     return low;
 }
 
-void Text::Draw(Renderer& renderer, float groupAlpha) const {
+void Text::Draw(Renderer& renderer, const UiPlacement& placement, float groupAlpha) const {
     const Color drawColor = DrawColor(groupAlpha);
     if (text.empty() || drawColor.a <= 0.0f) {
         return;
     }
     TextStyle style;
-    style.fontSize = PixelFontSize(renderer);
+    style.fontSize = PixelFontSize(renderer, placement);
     style.bold = bold;
     style.color = drawColor;
     style.alignment = alignment;
     style.wrap = wrap;
     style.lineSpacing = lineSpacing;
     style.clipToRect = clipToRect;
-    const std::array<Vec2, 4> corners = Rect().ScreenCorners();
+    const std::array<Vec2, 4> corners = placement.ScreenCorners();
     renderer.DrawText(text, style, QuadCorners{corners[0], corners[1], corners[2], corners[3]});
 }
 

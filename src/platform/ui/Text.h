@@ -27,10 +27,11 @@ public:
     int bestFitMinSize = 10;
     int bestFitMaxSize = 40;
 
-    void Draw(Renderer& renderer, float groupAlpha) const override;
+    void Draw(Renderer& renderer, const UiPlacement& placement, float groupAlpha) const override;
 
     // The size in screen pixels the text is set at, measured with `renderer` for best fit.
-    int PixelFontSize(Renderer& renderer) const;
+    int PixelFontSize(Renderer& renderer) const { return PixelFontSize(renderer, Placement()); }
+    int PixelFontSize(Renderer& renderer, const UiPlacement& placement) const;
 };
 
 } // namespace platform

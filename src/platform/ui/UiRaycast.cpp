@@ -23,7 +23,7 @@ void CollectHits(const Canvas& canvas, Vec2 point, std::vector<UiHit>& hits) {
         if (visit.clip && !visit.clip->Contains(point)) {
             return;
         }
-        if (!visit.graphic.Rect().ContainsScreenPoint(point)) {
+        if (!QuadContains(visit.placement.ScreenCorners(), point)) {
             return;
         }
         SceneObject& object = visit.graphic.Object();

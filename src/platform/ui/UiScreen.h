@@ -1,6 +1,5 @@
 // The screen as layout and input see it: its size in pixels and the safe area, read from the
-// device service when there is one, else from the surface drawn last. Kept apart from the drawing
-// headers so that it can speak to the device without pulling the renderer in.
+// device service when there is one, else from the surface drawn last.
 #pragma once
 
 #include "platform/math/Vec2.h"

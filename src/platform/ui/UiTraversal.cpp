@@ -6,6 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiScreen.h"
 
 #include <algorithm>
 
@@ -35,36 +36,61 @@ ScreenBox Intersect(const ScreenBox& a, const ScreenBox& b) {
     return box;
 }
 
-void WalkObject(const SceneObject& object, WalkState state,
-                const std::function<void(const UiVisit&)>& visit, int& depth) {
-    if (!object.ActiveInHierarchy()) {
-        return;
+// Its rectangle: canvases always have one.
+const RectTransform* RectOf(SceneObject& object) {
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+        return rect;
     }
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->Enabled()) {
-            state.alpha *= group->alpha;
-            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-        }
-    }
-    for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->Enabled()) {
-            visit(UiVisit{*graphic, state.alpha, state.blocksRaycasts, state.clip, depth++});
-        }
-    }
-    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
-        const ScreenBox box = BoundsOf(EnsureRectTransform(mask->Object()).ScreenCorners());
-        state.clip = state.clip ? Intersect(*state.clip, box) : box;
-    }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        WalkObject(object.Child(i), state, visit, depth);
-    }
+    return object.GetComponent<Canvas>() ? &EnsureRectTransform(object) : nullptr;
 }
+
+struct Walk {
+    const std::function<void(const UiVisit&)>& visit;
+    float screenHeight;
+    int depth = 0;
+
+    // `parentRect` and `parentWorld` are the parent's, already brought up to date, so every
+    // object is laid out once, from the top down.
+    void Object(SceneObject& object, WalkState state, const LocalRect& parentRect,
+                const Mat4& parentWorld, const Canvas* rootCanvas) {
+        if (!object.ActiveInHierarchy()) {
+            return;
+        }
+        for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+            if (group->Enabled()) {
+                state.alpha *= group->alpha;
+                state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+            }
+        }
+        const RectTransform* rect = RectOf(object);
+        const LocalRect area = rect ? rect->SyncWithParent(parentRect, rootCanvas) : LocalRect{};
+        const UiPlacement placement{area, parentWorld * object.LocalMatrix(), screenHeight};
+        for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+            if (graphic->Enabled()) {
+                visit(UiVisit{*graphic, placement, state.alpha, state.blocksRaycasts, state.clip,
+                              depth++});
+            }
+        }
+        if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
+            const ScreenBox box = BoundsOf(placement.ScreenCorners());
+            state.clip = state.clip ? Intersect(*state.clip, box) : box;
+        }
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            Object(object.Child(i), state, area, placement.world, nullptr);
+        }
+    }
+};
 
 } // namespace
 
 void WalkCanvas(const Canvas& canvas, const std::function<void(const UiVisit&)>& visit) {
-    int depth = 0;
-    WalkObject(canvas.Object(), WalkState{}, visit, depth);
+    SceneObject& object = canvas.Object();
+    const bool root = canvas.IsRootCanvas();
+    const RectTransform* parentRect = root ? nullptr : EnsureRectTransform(object).ParentRect();
+    const LocalRect parent = parentRect ? parentRect->Rect() : LocalRect{};
+    const Mat4 parentWorld = object.Parent() ? object.Parent()->WorldMatrix() : Mat4::Identity();
+    Walk walk{visit, CurrentScreenSize().y};
+    walk.Object(object, WalkState{}, parent, parentWorld, root ? &canvas : nullptr);
 }
 
 std::vector<const Canvas*> RootCanvasesInDrawOrder() {

@@ -1,10 +1,12 @@
 // Walks a canvas's UI in drawing order (parents before children, earlier siblings first),
 // through active objects only, carrying what the hierarchy adds to each graphic: the group alpha,
-// whether ray casts may hit it, and the clip of the rect masks above it. Drawing and UI ray casts
-// share it, so what is hit is what is drawn.
+// whether ray casts may hit it, the clip of the rect masks above it, and its placement. Each
+// rectangle is brought up to date once on the way down, from its parent's, so a walk costs one
+// step per object. Drawing and UI ray casts share it, so what is hit is what is drawn.
 #pragma once
 
 #include "platform/math/Vec2.h"
+#include "platform/ui/Graphic.h"
 
 #include <functional>
 #include <optional>
@@ -13,7 +15,6 @@
 namespace platform {
 
 class Canvas;
-class Graphic;
 
 // An axis-aligned box in screen pixels (top-left origin).
 struct ScreenBox {
@@ -26,6 +27,7 @@ struct ScreenBox {
 
 struct UiVisit {
     const Graphic& graphic;
+    const UiPlacement& placement;
     float alpha;
     bool blocksRaycasts;
     std::optional<ScreenBox> clip;

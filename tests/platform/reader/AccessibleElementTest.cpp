@@ -45,16 +45,16 @@ TEST_F(AccessibleElementTest, ActiveWhenShownAndUsable) {
     const Case cases[] = {
         {"as made", [](AccessibleElement&, SceneObject&) {}, true},
         {"component off", [](AccessibleElement& e, SceneObject&) { e.SetEnabled(false); }, false},
-        {"object inactive",
-         [](AccessibleElement& e, SceneObject&) { e.Object().SetActive(false); }, false},
+        {"object inactive", [](AccessibleElement& e, SceneObject&) { e.Object().SetActive(false); },
+         false},
         {"reference inactive",
          [](AccessibleElement& e, SceneObject& r) {
              e.referenceObject = &r;
              r.SetActive(false);
          },
          false},
-        {"reference active",
-         [](AccessibleElement& e, SceneObject& r) { e.referenceObject = &r; }, true},
+        {"reference active", [](AccessibleElement& e, SceneObject& r) { e.referenceObject = &r; },
+         true},
         {"button not interactable",
          [](AccessibleElement& e, SceneObject&) {
              e.Object().GetComponent<Button>()->interactable = false;

@@ -1,6 +1,7 @@
+#include "platform/reader/FocusFrame.h"
+
 #include "ReaderFixture.h"
 #include "platform/backend/OffscreenBackend.h"
-#include "platform/reader/FocusFrame.h"
 
 namespace platform {
 namespace {
@@ -34,10 +35,10 @@ TEST_F(FocusFrameTest, FramesTheFocusedElementJustOutsideItsRectangle) {
     const Rgb red{255, 0, 0};
     const Rgb black{0, 0, 0};
     // The element spans x 50..100, y 100..120; the line runs 4 to 8 pixels outside it.
-    EXPECT_EQ(At(picture, 44, 110), red);  // left side
-    EXPECT_EQ(At(picture, 105, 110), red); // right side
-    EXPECT_EQ(At(picture, 75, 94), red);   // top
-    EXPECT_EQ(At(picture, 75, 125), red);  // bottom
+    EXPECT_EQ(At(picture, 44, 110), red);   // left side
+    EXPECT_EQ(At(picture, 105, 110), red);  // right side
+    EXPECT_EQ(At(picture, 75, 94), red);    // top
+    EXPECT_EQ(At(picture, 75, 125), red);   // bottom
     EXPECT_EQ(At(picture, 75, 110), black); // the element itself is left alone
     EXPECT_EQ(At(picture, 48, 110), black); // the margin
     EXPECT_EQ(At(picture, 150, 300), black);

@@ -33,7 +33,7 @@ protected:
         reader = platform::InstallScreenReader(true);
         canvas = &app.Engine().CreateObject("Canvas");
         canvas->AddComponent<platform::Canvas>().referenceResolution = {kScreenWidth,
-                                                                         kScreenHeight};
+                                                                        kScreenHeight};
     }
 
     // An object with a rectangle at (x, y) from the screen's top-left corner, w x h.
@@ -64,9 +64,8 @@ protected:
         object.AddComponent<platform::Image>();
         object.AddComponent<platform::Button>().onClick.Add(
             platform::noOwner, [this, name] { clicks.push_back(name); });
-        Place(name + "Caption", 0, 0, 50, 20, &object)
-            .AddComponent<platform::Text>()
-            .text = std::move(caption);
+        Place(name + "Caption", 0, 0, 50, 20, &object).AddComponent<platform::Text>().text =
+            std::move(caption);
         auto& element = object.AddComponent<platform::AccessibleElement>();
         element.kind = platform::AccessibleKind::Button;
         return element;
@@ -89,8 +88,8 @@ protected:
     }
 
     testsupport::TestApp app;
-    std::shared_ptr<platform::RecordingVoice> voice = std::make_shared<platform::RecordingVoice>(
-        [this] { return app.Engine().TimePrecise(); });
+    std::shared_ptr<platform::RecordingVoice> voice =
+        std::make_shared<platform::RecordingVoice>([this] { return app.Engine().TimePrecise(); });
     std::shared_ptr<platform::StandardScreenReader> reader;
     platform::SceneObject* canvas = nullptr;
     std::vector<std::string> clicks;

@@ -1,6 +1,7 @@
+#include "platform/reader/ReaderGestures.h"
+
 #include "ReaderFixture.h"
 #include "platform/backend/InputCollector.h"
-#include "platform/reader/ReaderGestures.h"
 
 namespace platform {
 namespace {

@@ -13,7 +13,10 @@ using Names = std::vector<std::string>;
 // Records what the reader asks of a derived element.
 class ProbeElement : public AccessibleElement {
 public:
-    void AutoInitialize() override { ++initializations; }
+    void AutoInitialize() override {
+        ++initializations;
+        label = Object().Name();
+    }
     void HoverHighlight(bool enable) override { highlights.push_back(enable); }
     int initializations = 0;
     std::vector<bool> highlights;
@@ -71,7 +74,7 @@ TEST_F(StandardScreenReaderTest, OrderPutsManualPositionsFirstThenLinesThenColum
     AddText("RowTopLeft", "a", 0, 0);
     // Half a pixel lower still reads as the same line.
     AddText("RowTopMiddle", "m", 50, 0.4f);
-    AddText("Below", "c", 150, 60);
+    AddText("Below", "c", 0, 60);
     AddText("ManualSecond", "2", 150, 300).manualPosition = 5;
     AddText("ManualFirst", "1", 0, 350).manualPosition = 0;
     AddText("Inactive", "x", 0, 30).Object().SetActive(false);
@@ -131,8 +134,8 @@ TEST_F(StandardScreenReaderTest, NextAndPreviousWalkTheOrderAndCallTheBoundHandl
     reader->Next();
     reader->Next();
     EXPECT_EQ(FocusedName(), "Third");
-    EXPECT_EQ(Spoken(), (Names{"Billete de 20 pesos", "Billete de 50 pesos",
-                               "Familias anteriores, botón"}));
+    EXPECT_EQ(Spoken(),
+              (Names{"Billete de 20 pesos", "Billete de 50 pesos", "Familias anteriores, botón"}));
     reader->Next();
     EXPECT_EQ(right, 1);
     EXPECT_EQ(FocusedName(), "Third");
@@ -307,8 +310,6 @@ TEST_F(StandardScreenReaderTest, OrderDropsWhatWentAwayAndFindsAFocusItHasNotSee
 TEST_F(StandardScreenReaderTest, ElementsAreInitializedOnceAndHighlightedOnFocusChanges) {
     auto& a = Place("A", 0, 0).AddComponent<ProbeElement>();
     auto& b = Place("B", 0, 50).AddComponent<ProbeElement>();
-    a.label = "A";
-    b.label = "B";
     reader->RecomputeReadingOrder();
     reader->RecomputeReadingOrder();
     EXPECT_EQ(a.initializations, 1);
@@ -320,14 +321,18 @@ TEST_F(StandardScreenReaderTest, ElementsAreInitializedOnceAndHighlightedOnFocus
     EXPECT_EQ(a.highlights, (std::vector<bool>{true, false}));
     EXPECT_EQ(b.highlights, (std::vector<bool>{true}));
     EXPECT_EQ(Spoken(), (Names{"A", "B", "B"}));
+
+    // Focused before any order saw it: initialized first, so it may set its label there.
+    auto& c = Place("C", 0, 100).AddComponent<ProbeElement>();
+    reader->SetFocus(&c.Object());
+    EXPECT_EQ(c.initializations, 1);
+    EXPECT_EQ(LastSpoken(), "C");
 }
 
 // Focuses its own object as soon as it is enabled, as a screen's reader manager may.
 class FocusOnEnable : public Component {
 public:
-    void OnEnabled() override {
-        Services::Get<ScreenReader>().SetFocus(&Object());
-    }
+    void OnEnabled() override { Services::Get<ScreenReader>().SetFocus(&Object()); }
 };
 
 TEST_F(StandardScreenReaderTest, ASceneChangeForgetsTheOldScreen) {
@@ -335,7 +340,7 @@ TEST_F(StandardScreenReaderTest, ASceneChangeForgetsTheOldScreen) {
     auto screen = [&](Scene& scene) {
         canvas = &scene.CreateObject("Canvas");
         canvas->AddComponent<Canvas>().referenceResolution = {readertest::kScreenWidth,
-                                                             readertest::kScreenHeight};
+                                                              readertest::kScreenHeight};
     };
     app.Engine().RegisterScene("One", [&](Scene& scene) {
         screen(scene);
@@ -363,6 +368,16 @@ TEST_F(StandardScreenReaderTest, ASceneChangeForgetsTheOldScreen) {
     reader->Next();
     EXPECT_FALSE(handlerCalled);
     EXPECT_EQ(FocusedName(), "NewText");
+
+    // Kept objects outlive the scene, but not its focus.
+    SceneObject& overlay = app.Engine().CreateObject("Overlay");
+    overlay.AddComponent<AccessibleElement>().label = "Aviso";
+    app.Engine().Keep(overlay);
+    reader->SetFocus(&overlay);
+    EXPECT_EQ(FocusedName(), "Overlay");
+    app.Engine().LoadScene("One");
+    app.RunFrames(1);
+    EXPECT_EQ(reader->FocusedElement(), nullptr);
 }
 
 } // namespace

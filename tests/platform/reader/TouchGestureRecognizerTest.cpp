@@ -77,8 +77,8 @@ TEST(TouchGestureRecognizerTest, ASecondFingerOrACancelSpoilsTheStroke) {
     TouchGestureRecognizer canceled;
     canceled.Feed(std::vector<Touch>{At(0, {20, 200}, TouchPhase::Began)}, 0.0);
     canceled.Feed(std::vector<Touch>{At(0, {120, 200}, TouchPhase::Canceled)}, 0.1);
-    EXPECT_TRUE(canceled.Feed(std::vector<Touch>{At(0, {120, 200}, TouchPhase::Ended)}, 0.2)
-                    .empty());
+    EXPECT_TRUE(
+        canceled.Feed(std::vector<Touch>{At(0, {120, 200}, TouchPhase::Ended)}, 0.2).empty());
 }
 
 TEST(TouchGestureRecognizerTest, AFingerThatLiftedUnseenDoesNotBlockTheNextStroke) {

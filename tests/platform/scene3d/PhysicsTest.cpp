@@ -69,5 +69,18 @@ TEST_F(PhysicsTest, TheObjectsTransformAndTheBoxsCentreAndSizeApply) {
     EXPECT_FALSE(Physics::Raycast(Ray{{3, 0, 0}, {0, 0, 1}}));
 }
 
+
+TEST_F(PhysicsTest, APictureQuadFlattenedToZeroDepthIsHitByRaysCrossingIt) {
+    // A carousel note: 2 x 1 in X and Y, scale 0 in Z, facing the camera.
+    BoxCollider& box = AddBox("note", {0.5f, 0, 4});
+    box.Object().SetLocalScale({2, 1, 0});
+    std::optional<RaycastHit> hit = Physics::Raycast(ray);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->Name(), "note");
+    EXPECT_NEAR(hit->distance, 4.0f, 1e-5);
+    EXPECT_FALSE(Physics::Raycast(Ray{{1.6f, 0, 0}, {0, 0, 1}})); // beside it
+    EXPECT_FALSE(Physics::Raycast(Ray{{0, 0, 4}, {1, 0, 0}}));    // along its plane
+}
+
 } // namespace
 } // namespace platform

@@ -1,0 +1,372 @@
+#include "browse/MenuManager.h"
+
+#include "app/DataValuesBetweenScenes.h"
+#include "app/SceneManagerClass.h"
+#include "app/SceneNames.h"
+#include "browse/AccessibleBill.h"
+#include "browse/BillSorting.h"
+#include "browse/CalendarDate.h"
+#include "browse/CatalogueFallback.h"
+#include "browse/Menu.h"
+#include "browse/MenuItem.h"
+#include "browse/SortBills.h"
+#include "browse/SwipeHandler.h"
+#include "browse/TrevlinTouchHandler.h"
+#include "catalogue/DataManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/media/ResourceTextures.h"
+#include "platform/reader/ScreenReader.h"
+#include "platform/scene3d/Material.h"
+#include "platform/scene3d/MeshRenderer.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* previousFamiliesMaterial = "Materials/General/BotonFamPasadas1";
+constexpr const char* carouselObjectName = "MenuManager";
+
+// A reference the layout or the catalogue should have given and did not.
+struct MissingReference : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <class T> T& Require(T* found, const char* what) {
+    if (!found) {
+        throw MissingReference(what);
+    }
+    return *found;
+}
+
+platform::ScreenReader* Reader() {
+    return platform::Services::TryGet<platform::ScreenReader>();
+}
+
+platform::Vec3 ItemScale(const Bill& bill) {
+    return {static_cast<float>(bill.width) / 480.0f, static_cast<float>(bill.height) / 480.0f,
+            0.0f};
+}
+
+platform::Color WithAlphaOf(platform::Color color, float alpha) {
+    return color.WithAlpha(alpha);
+}
+
+} // namespace
+
+void MenuManager::OnStarted() {
+    EnsureCatalogueLoaded();
+
+    platform::ScreenReader* reader = Reader();
+    isAccesibilityEnabled = reader && reader->IsEnabled();
+    if (isAccesibilityEnabled) {
+        reader->Pause();
+        pausedReader = true;
+        auto* swipes = Object().GetComponent<Trevlin::SwipeHandler>();
+        (swipes ? *swipes : Object().AddComponent<Trevlin::SwipeHandler>()).SetEnabled(false);
+        auto* taps = Object().GetComponent<Trevlin::TouchHandler>();
+        (taps ? *taps : Object().AddComponent<Trevlin::TouchHandler>()).handleTouches = false;
+        platform::Ref<MenuManager> self(this);
+        reader->SetLeftBoundHandler(*this, [self] {
+            MenuManager* manager = self.Get();
+            platform::ScreenReader* current = Reader();
+            if (!manager || !current) {
+                return;
+            }
+            const platform::SceneObject* focused = current->FocusedObject();
+            if (focused && focused->Parent() && focused->Parent()->Name() == carouselObjectName) {
+                current->SetFocus(manager->buttonHelp.Get());
+            }
+        });
+    }
+
+    menuScript = Object().GetComponent<Trevlin::Menu>();
+    Trevlin::Menu& menu = Require(menuScript.Get(), "the carousel (Menu) on MenuManager");
+    pastIndex = actualIndex = menu.actualIndex();
+
+    DataManager& store = DataManager::instance();
+    if (!store.Data) {
+        // Not even the shipped catalogue could be read: say so on the fallback screen.
+        platform::LogError("no catalogue to show");
+        SceneManagerClass::OpenScene(std::string(scenenames::LoadingScreen));
+        return;
+    }
+    DataValuesBetweenScenes::instance().indexBilletesFamPasadas =
+        static_cast<int>(store.Data->bills.size());
+
+    try {
+        if (!BuildItems()) {
+            return;
+        }
+    } catch (const MissingReference& missing) {
+        platform::LogError(std::string("carousel not built, missing ") + missing.what());
+        SceneManagerClass::OpenScene(std::string(scenenames::LoadingScreen));
+        return;
+    } catch (const std::exception& error) {
+        platform::LogError(std::string("carousel not built: ") + error.what());
+        throw std::runtime_error("Unknown Error");
+    }
+
+    // Enabling lays the items out and centres the active bill; if the layout left the carousel
+    // enabled, it is enabled again so that it takes the new items.
+    if (menu.Enabled()) {
+        menu.SetEnabled(false);
+    }
+    menu.SetEnabled(true);
+    for (int i = 0; i < static_cast<int>(Object().ChildCount()); ++i) {
+        if (i != actualIndex) {
+            Darken(i);
+        }
+    }
+    built = true;
+
+    if (isAccesibilityEnabled) {
+        // Without an active bill the sort button re-sorts the notes one frame from now: the focus
+        // then waits a frame more, so that it never reads the note that was there before.
+        StartSequence(FocusAfterBuild(!DataValuesBetweenScenes::instance().activeBill));
+    }
+}
+
+bool MenuManager::BuildItems() {
+    const auto& bills = DataManager::instance().Data->bills;
+    if (bills.empty()) {
+        throw std::runtime_error("the catalogue has no bills");
+    }
+    platform::SceneObject& templateItem =
+        Require(Object().ChildCount() > 0 ? &Object().Child(0) : nullptr, "the template item");
+    auto* templateRenderer = templateItem.GetComponent<platform::MeshRenderer>();
+    const std::shared_ptr<platform::Material> templateMaterial =
+        Require(templateRenderer, "the template item's renderer").SharedMaterial();
+
+    for (const auto& bill : bills) {
+        Require(bill.get(), "a bill of the catalogue");
+        platform::SceneObject& copy = platform::Instantiate(templateItem, &Object());
+        Require(copy.GetComponent<Trevlin::MenuItem>(), "the item's MenuItem").billete = bill;
+        auto& renderer =
+            Require(copy.GetComponent<platform::MeshRenderer>(), "the item's renderer");
+        auto material = templateMaterial ? std::make_shared<platform::Material>(*templateMaterial)
+                                         : std::make_shared<platform::Material>();
+        material->SetMainTexture(bill->frontTexture);
+        renderer.SetSharedMaterial(std::move(material));
+        copy.SetLocalScale(ItemScale(*bill));
+        if (isAccesibilityEnabled) {
+            auto& element =
+                Require(copy.GetComponent<AccessibleBill>(), "the item's AccessibleBill");
+            element.AutoInitialize();
+            element.SetEnabled(true);
+            element.manualPosition = 0;
+            element.label = bill->nameBill;
+        }
+    }
+
+    platform::SceneObject& extra = platform::Instantiate(templateItem, &Object());
+    auto material = std::make_shared<platform::Material>(previousFamiliesMaterial);
+    material->SetMainTexture(platform::LoadResourceTexture(previousFamiliesMaterial));
+    if (!material->MainTexture()) {
+        platform::LogError(std::string("missing picture: ") + previousFamiliesMaterial);
+    }
+    Require(extra.GetComponent<platform::MeshRenderer>(), "the extra item's renderer")
+        .SetSharedMaterial(std::move(material));
+    extra.SetLocalScale({0.5f, 0.5f, 0.0f});
+    if (isAccesibilityEnabled) {
+        auto& element =
+            Require(extra.GetComponent<AccessibleBill>(), "the extra item's AccessibleBill");
+        element.AutoInitialize();
+        element.SetEnabled(true);
+        element.label = "Familias anteriores";
+    }
+
+    templateItem.SetParent(nullptr);
+    templateItem.Destroy();
+    return true;
+}
+
+platform::Sequence MenuManager::FocusAfterBuild(bool afterStartSort) {
+    co_await platform::next_frame();
+    if (afterStartSort) {
+        co_await platform::next_frame();
+    }
+    platform::ScreenReader* reader = Reader();
+    if (!reader) {
+        co_return;
+    }
+    reader->Resume();
+    pausedReader = false;
+    const int index = DataValuesBetweenScenes::instance().lastBillIndexSelected;
+    if (index >= 0 && index < static_cast<int>(Object().ChildCount())) {
+        reader->SetFocus(&Object().Child(static_cast<std::size_t>(index)));
+    }
+}
+
+void MenuManager::OnDestroyed() {
+    platform::ScreenReader* reader = Reader();
+    if (!reader) {
+        return;
+    }
+    if (isAccesibilityEnabled) {
+        reader->ClearBoundHandlers();
+    }
+    if (pausedReader) {
+        reader->Resume();
+    }
+}
+
+Trevlin::MenuItem* MenuManager::ItemAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(Object().ChildCount())) {
+        return nullptr;
+    }
+    return Object().Child(static_cast<std::size_t>(index)).GetComponent<Trevlin::MenuItem>();
+}
+
+void MenuManager::Darken(int index) {
+    Trevlin::MenuItem* item = ItemAt(index);
+    auto* renderer = item ? item->Object().GetComponent<platform::MeshRenderer>() : nullptr;
+    if (renderer && renderer->SharedMaterial()) {
+        renderer->SharedMaterial()->color = softDarkColor;
+    }
+}
+
+void MenuManager::ActiveItemAtIndex(int index) {
+    if (index != actualIndex) {
+        if (actualIndex == 0) {
+            orderShowed = true;
+        }
+        pastIndex = actualIndex;
+        actualIndex = index;
+        Darken(pastIndex);
+    }
+    Trevlin::MenuItem* item = ItemAt(index);
+    if (!item) {
+        return;
+    }
+    const float offset = menuScript ? menuScript->actualOffset() : 0.0f;
+    auto* renderer = item->Object().GetComponent<platform::MeshRenderer>();
+    if (renderer && renderer->SharedMaterial()) {
+        renderer->SharedMaterial()->color =
+            platform::Lerp(softDarkColor, platform::Color::White(), 1.0f - 2.0f * offset);
+    }
+    auto& state = DataValuesBetweenScenes::instance();
+    state.lastBillIndexSelected = index;
+    state.activeBill = item->billete;
+}
+
+std::string MenuManager::UpperTextFor(const Bill& bill) const {
+    switch (SortBills::currentSortType) {
+    case SortType::ReleaseDate:
+        if (const auto date = ReadCalendarDate(bill.releaseDate)) {
+            return std::to_string(date->day) + " " +
+                   months[static_cast<std::size_t>(date->month - 1)] + " " +
+                   std::to_string(date->year);
+        }
+        return bill.releaseDate;
+    case SortType::Denomination:
+        return std::to_string(bill.denomination) + " MXN";
+    case SortType::Family:
+        return "Familia " + bill.family;
+    }
+    throw std::invalid_argument("Not specified case");
+}
+
+void MenuManager::OnFrame() {
+    Trevlin::Menu* menu = menuScript.Get();
+    if (!built || !menu) {
+        return;
+    }
+    const float offset = menu->actualOffset();
+    if (platform::Image* highlight = image.Get()) {
+        highlight->color = WithAlphaOf(highlight->color, 1.0f - 1.2f * offset);
+    }
+
+    const int centred = menu->actualIndex();
+    ActiveItemAtIndex(centred);
+
+    const int famPasadas = DataValuesBetweenScenes::instance().indexBilletesFamPasadas;
+    if (platform::Text* footer = footerText.Get()) {
+        if (centred == famPasadas) {
+            footer->text = "Billetes de familias anteriores";
+        } else if (centred != 0 || orderShowed) {
+            footer->text.clear();
+        } else {
+            footer->text = "Ordenado por " + SortBills::GetActualSortTypeSpanish();
+            menu->SetCanLookToClosest(true);
+        }
+    }
+
+    if (platform::Text* upper = upperText.Get()) {
+        const auto& data = DataManager::instance().Data;
+        const int count = data ? static_cast<int>(data->bills.size()) : 0;
+        const platform::Color reference = footerText ? footerText->color : upper->color;
+        const Trevlin::MenuItem* item = ItemAt(actualIndex);
+        if (actualIndex >= 0 && actualIndex < count && item && item->billete) {
+            upper->text = UpperTextFor(*item->billete);
+            upper->color = WithAlphaOf(reference, 1.0f - 2.0f * offset);
+        } else {
+            upper->color = WithAlphaOf(reference, 0.0f);
+        }
+    }
+}
+
+void MenuManager::DoSortBills(SortType sortType) {
+    Trevlin::Menu* menu = menuScript.Get();
+    if (!orderShowed && menu) {
+        menu->SetCanLookToClosest(false);
+    }
+    const auto& data = DataManager::instance().Data;
+    if (!data || data->bills.empty()) {
+        return;
+    }
+    auto& bills = data->bills;
+    SortBillsDescending(bills, sortType);
+
+    const std::size_t children = Object().ChildCount();
+    for (std::size_t i = 0; i < bills.size(); ++i) {
+        if (i >= children) {
+            return;
+        }
+        const std::shared_ptr<Bill>& bill = bills[i];
+        if (!bill) {
+            continue;
+        }
+        platform::SceneObject& child = Object().Child(i);
+        if (auto* item = child.GetComponent<Trevlin::MenuItem>()) {
+            item->billete = bill;
+        }
+        bill->index = static_cast<std::int32_t>(i);
+        if (isAccesibilityEnabled) {
+            if (auto* element = child.GetComponent<AccessibleBill>()) {
+                element->label = bill->nameBill;
+            }
+        }
+        child.SetLocalScale(ItemScale(*bill));
+        auto* renderer = child.GetComponent<platform::MeshRenderer>();
+        if (renderer && renderer->SharedMaterial()) {
+            renderer->SharedMaterial()->SetMainTexture(bill->frontTexture);
+        }
+    }
+    // A note that holds the reader's focus now shows another bill: say which.
+    platform::ScreenReader* reader = Reader();
+    if (isAccesibilityEnabled && reader && reader->IsActive() && reader->FocusedObject() &&
+        reader->FocusedObject()->Parent() == &Object()) {
+        reader->ReadFocusedElement();
+    }
+    Trevlin::MenuItem* first = ItemAt(0);
+    if (menu && first) {
+        menu->AnimateToTargetItem(*first);
+    }
+}
+
+void MenuManager::CenterCurrentItem() {
+    platform::ScreenReader* reader = Reader();
+    Trevlin::Menu* menu = menuScript.Get();
+    if (!reader || !menu) {
+        return;
+    }
+    platform::SceneObject* focused = reader->FocusedObject();
+    if (!focused || focused->Parent() != &Object()) {
+        return;
+    }
+    if (auto* item = focused->GetComponent<Trevlin::MenuItem>()) {
+        menu->AnimateToTargetItem(*item);
+    }
+}

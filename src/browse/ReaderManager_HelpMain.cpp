@@ -1,0 +1,105 @@
+#include "browse/ReaderManager_HelpMain.h"
+
+#include "browse/HeaderManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/reader/ScreenReader.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+platform::ScreenReader* Reader() {
+    return platform::Services::TryGet<platform::ScreenReader>();
+}
+
+platform::SceneObject* FirstChild(platform::SceneObject* object) {
+    return object && object->ChildCount() > 0 ? &object->Child(0) : nullptr;
+}
+
+std::string FocusedName() {
+    const platform::ScreenReader* reader = Reader();
+    const platform::SceneObject* focused = reader ? reader->FocusedObject() : nullptr;
+    return focused ? focused->Name() : std::string();
+}
+
+} // namespace
+
+void ReaderManager_HelpMain::OnStarted() {
+    platform::ScreenReader* reader = Reader();
+    isAccesibilityEnabled = reader && reader->IsEnabled();
+    if (!isAccesibilityEnabled) {
+        return;
+    }
+    platform::Ref<ReaderManager_HelpMain> self(this);
+    reader->SetLeftBoundHandler(*this, [self] {
+        if (ReaderManager_HelpMain* manager = self.Get()) {
+            manager->LeftBorder();
+        }
+    });
+    reader->SetRightBoundHandler(*this, [self] {
+        if (ReaderManager_HelpMain* manager = self.Get()) {
+            manager->RightBorder();
+        }
+    });
+}
+
+void ReaderManager_HelpMain::OnDestroyed() {
+    if (platform::ScreenReader* reader = Reader(); reader && isAccesibilityEnabled) {
+        reader->ClearBoundHandlers();
+    }
+}
+
+void ReaderManager_HelpMain::LeftBorder() {
+    const std::string name = FocusedName();
+    platform::Log("Left border! Current element: " + name);
+    if (name == "TitleText") {
+        platform::Log("Go to Help Button!");
+        HeaderManager* header = headerManager.Get();
+        if (platform::ScreenReader* reader = Reader(); reader && header) {
+            reader->SetFocus(header->helpButton.Get());
+        }
+    }
+}
+
+void ReaderManager_HelpMain::RightBorder() {
+    platform::Log("Right border! Current element: " + FocusedName());
+}
+
+void ReaderManager_HelpMain::FocusArea() {
+    platform::SceneObject* area = nullptr;
+    if (platform::SceneObject* workArea = WorkArea.Get()) {
+        for (platform::SceneObject* child : workArea->Children()) {
+            if (child->ActiveSelf()) {
+                area = child;
+                break;
+            }
+        }
+    }
+    platform::SceneObject* container = FirstChild(FirstChild(FirstChild(area)));
+    platform::SceneObject* text = nullptr;
+    if (container) {
+        for (platform::SceneObject* child : container->Children()) {
+            if (child->GetComponent<platform::Text>()) {
+                text = child;
+                break;
+            }
+        }
+    }
+    if (HeaderManager* header = headerManager.Get()) {
+        header->HidePanels();
+    }
+    StartSequence(FocusNextFrame(text));
+}
+
+platform::Sequence
+ReaderManager_HelpMain::FocusNextFrame(platform::Ref<platform::SceneObject> text) {
+    co_await platform::next_frame();
+    platform::ScreenReader* reader = Reader();
+    if (!reader) {
+        co_return;
+    }
+    if (platform::SceneObject* target = text.Get()) {
+        reader->SetFocus(target);
+    }
+    reader->RecomputeReadingOrder();
+}

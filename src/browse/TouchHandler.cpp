@@ -1,0 +1,36 @@
+#include "browse/TouchHandler.h"
+
+#include "browse/HeaderManager.h"
+#include "platform/backend/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/reader/ScreenReader.h"
+#include "platform/ui/UiRaycast.h"
+
+void TouchHandler::OnStarted() {
+    const auto* reader = platform::Services::TryGet<platform::ScreenReader>();
+    if (reader && reader->IsEnabled()) {
+        platform::Log("Disabled!! **********");
+        SetEnabled(false);
+    }
+}
+
+void TouchHandler::OnFrame() {
+    const auto* input = platform::Services::TryGet<platform::Input>();
+    if (!input || input->TouchCount() == 0 ||
+        input->GetTouch(0).phase != platform::TouchPhase::Began) {
+        return;
+    }
+    m_PointerEventData = PointerEventData{input->MousePosition()};
+    const std::vector<platform::UiHit> hits =
+        m_Raycaster ? platform::RaycastCanvas(*m_Raycaster, m_PointerEventData.position)
+                    : platform::RaycastUI(m_PointerEventData.position);
+    for (const platform::UiHit& hit : hits) {
+        if (hit.tag == "panel" || hit.tag == "panelItem") {
+            return;
+        }
+    }
+    if (HeaderManager* header = headerManager.Get()) {
+        header->HidePanels();
+    }
+}

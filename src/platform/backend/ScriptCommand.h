@@ -1,0 +1,85 @@
+// One line of a headless script, read and checked before anything runs, so that a typo near the
+// end is reported before a long run rather than after it. ScriptUsage() lists the commands.
+#pragma once
+
+#include "platform/ar/TrackerReport.h"
+#include "platform/math/Vec2.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class ScriptVerb {
+    Tap,
+    TapText,
+    TapObject,
+    Swipe,
+    Hold,
+    Back,
+    Wait,
+    Frames,
+    WaitScene,
+    WaitText,
+    Screenshot,
+    ExpectScene,
+    ExpectText,
+    ExpectNoText,
+    ExpectSpoken,
+    ClearSpoken,
+    ExpectOpen,
+    ReaderNext,
+    ReaderPrevious,
+    ReaderActivate,
+    ReaderOn,
+    ReaderOff,
+    Tracker,
+    SetPref,
+    ExpectPref,
+};
+
+struct ScriptCommand {
+    ScriptVerb verb = ScriptVerb::Frames;
+    // 1 for the script's first line.
+    int line = 0;
+    // The line as written, trimmed, for messages.
+    std::string source;
+    // Positions of taps, holds and swipes (the start, then the end), in screen pixels.
+    std::vector<Vec2> points;
+    // Wait, hold and swipe durations and wait-scene / wait-text limits, in seconds.
+    float seconds = 0.0f;
+    int frames = 0;
+    // The text, object, scene, file, address or preference key's value the command names, with
+    // its escapes decoded.
+    std::string text;
+    // set-pref and expect-pref.
+    std::string key;
+    // set-pref and expect-pref: the value as a whole number, unless it was quoted or is none.
+    std::optional<int> number;
+    std::optional<TrackerReport> report;
+};
+
+struct ScriptError : std::runtime_error {
+    ScriptError(int line, const std::string& message) : std::runtime_error(message), line(line) {}
+    int line;
+};
+
+// Reads one line; nothing for a blank line or a comment (first non-blank character '#'). Throws
+// ScriptError naming the problem for a line that is no command of ScriptUsage().
+std::optional<ScriptCommand> ParseScriptLine(std::string_view line, int lineNumber);
+// Every command of a script, in order; throws ScriptError at the first bad line.
+std::vector<ScriptCommand> ParseScript(std::string_view script);
+
+// A TEXT argument as written: surrounding double quotes removed, "\n" a line break, "\\" a
+// backslash and "\"" a double quote.
+std::string DecodeScriptText(std::string_view written);
+// A text as one printable line: line breaks and backslashes escaped the way scripts write them.
+std::string EscapeScriptText(std::string_view text);
+
+// The commands, for --help and error messages.
+std::string ScriptUsage();
+
+} // namespace platform

@@ -1,0 +1,96 @@
+#include "scenes/HelpMainScene.h"
+
+#include "app/ScrollPanel.h"
+#include "browse/ButtonHelpBehaviour.h"
+#include "browse/CanvasHelper.h"
+#include "browse/HeaderManager.h"
+#include "browse/ReaderManager_HelpMain.h"
+#include "browse/WorkAreaBehaviour.h"
+#include "platform/core/Scene.h"
+#include "platform/reader/AccessibleElement.h"
+#include "platform/scene3d/SceneCamera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/SafeAreaFitter.h"
+#include "platform/ui/Text.h"
+#include "scenes/HeaderBar.h"
+#include "scenes/SceneKit.h"
+#include "scenes/TopicText.h"
+
+namespace {
+
+using platform::Color;
+using scenekit::Place;
+
+const Color backgroundColor = Color::FromBytes(244, 241, 234);
+const Color titleColor = Color::FromBytes(20, 44, 66);
+const Color bodyColor = Color::FromBytes(40, 40, 40);
+
+void Readable(platform::SceneObject& object) {
+    object.AddComponent<platform::AccessibleElement>().kind = platform::AccessibleKind::Label;
+}
+
+// One topic: area > "Panel" > "Marco" > "Contenido", whose first text child is the title the
+// screen reader starts from; the body scrolls below it.
+platform::SceneObject& Topic(platform::SceneObject& workArea, std::string name,
+                             std::string_view resource) {
+    const TopicText topic = SplitTopicText(scenekit::LoadResourceText(resource));
+    platform::SceneObject& area = scenekit::MakeRect(workArea, std::move(name), Place::Fill());
+    platform::SceneObject& panel = scenekit::MakeRect(area, "Panel", Place::Fill());
+    platform::SceneObject& frame =
+        scenekit::MakeRect(panel, "Marco", Place::Stretch({0, 0}, {1, 1}, {60, 40}, {60, 40}));
+    platform::SceneObject& content = scenekit::MakeRect(frame, "Contenido", Place::Fill());
+
+    platform::Text& title =
+        scenekit::MakeText(content, "TitleText", Place::Stretch({0, 1}, {1, 1}, {0, -110}, {0, 0}),
+                           topic.title, 60, titleColor, platform::TextAlignment::MiddleLeft);
+    title.bold = true;
+    Readable(title.Object());
+
+    platform::SceneObject& scroll =
+        scenekit::MakeRect(content, "Scroll", Place::Stretch({0, 0}, {1, 1}, {0, 0}, {0, 140}));
+    scroll.AddComponent<platform::RectMask>();
+    platform::Text& body =
+        scenekit::MakeText(scroll, "BodyText", Place::Stretch({0, 1}, {1, 1}, {0, -100}, {0, 0}),
+                           topic.body, 38, bodyColor, platform::TextAlignment::UpperLeft);
+    body.Rect().SetPivot({0.5f, 1});
+    body.lineSpacing = 1.15f;
+    Readable(body.Object());
+    scroll.AddComponent<ScrollPanel>().content = body;
+    return area;
+}
+
+} // namespace
+
+void BuildHelpMain(platform::Scene& scene) {
+    platform::SceneObject& camera = scene.CreateObject("Main Camera");
+    camera.SetTag(platform::SceneCamera::mainCameraTag);
+    camera.AddComponent<platform::SceneCamera>().backgroundColor = backgroundColor;
+    scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
+
+    platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Canvas");
+    canvas.AddComponent<CanvasHelper>();
+    platform::SceneObject& safeArea = scenekit::MakeRect(canvas, "SafeArea", Place::Fill());
+    safeArea.AddComponent<platform::SafeAreaFitter>();
+    platform::SceneObject& workArea = scenekit::MakeRect(
+        safeArea, "WorkArea", Place::Stretch({0, 0}, {1, 1}, {0, 0}, {0, headerBarHeight}));
+    platform::SceneObject& bills = Topic(workArea, "AreaBills", "Texts/AyudaBilletes");
+    platform::SceneObject& ra = Topic(workArea, "AreaRA", "Texts/AyudaRA");
+    platform::SceneObject& more = Topic(workArea, "AreaMore", "Texts/AyudaMas");
+
+    HeaderBar header = BuildHeaderBar(scene, {"Ayuda", true});
+
+    auto& reader = workArea.AddComponent<ReaderManager_HelpMain>();
+    reader.WorkArea = workArea;
+    reader.headerManager = header.manager;
+    auto& topics = workArea.AddComponent<WorkAreaBehaviour>();
+    topics.areaBills = bills;
+    topics.areaRA = ra;
+    topics.areaMore = more;
+    topics.panelMenuAyuda = header.panelHelpMenu;
+    topics.readerManagerHM = reader;
+    for (ButtonHelpBehaviour* button : header.helpButtons) {
+        button->wa = topics;
+    }
+}

@@ -1,0 +1,166 @@
+#include "scenes/TutorialScene.h"
+
+#include "app/ButtonBehaviour.h"
+#include "app/SceneManagerClass.h"
+#include "platform/core/Scene.h"
+#include "platform/reader/AccessibleElement.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneKit.h"
+#include "tutorial/CircleIndicator.h"
+#include "tutorial/ElementoInfoTutorial.h"
+#include "tutorial/ImageSelector.h"
+#include "tutorial/IndicatorManager.h"
+#include "tutorial/ReadyButtonBehaviour.h"
+
+#include <string>
+
+namespace {
+
+using platform::Color;
+using scenekit::Place;
+
+const Color background = Color::FromBytes(40, 48, 88);
+const Color gold = Color::FromBytes(236, 190, 80);
+const Color overlay = Color::FromBytes(28, 34, 64);
+const Color buttonBlue = Color::FromBytes(38, 84, 160);
+const Color buttonGrey = Color::FromBytes(96, 104, 120);
+
+// The layout's units for the small pieces the animation moves by a few units: the decorative
+// circles part by up to 8 units and the page circles are 15 units wide, so their groups are
+// drawn enlarged.
+constexpr float decorationScale = 12.0f;
+constexpr float circleRowScale = 3.0f;
+
+void MakeAccessible(platform::SceneObject& object, platform::AccessibleKind kind) {
+    object.AddComponent<platform::AccessibleElement>().kind = kind;
+}
+
+struct TextBlock {
+    ElementoInfoTutorial* info;
+    platform::SceneObject* description;
+    platform::SceneObject* ready;
+};
+
+// Title, description and the ready button (hidden until the last page), showing page 0.
+TextBlock BuildTextBlock(platform::SceneObject& canvas) {
+    platform::SceneObject& block =
+        scenekit::MakeRect(canvas, "ElementoInfo", Place::At({0.5f, 0.5f}, {0, -330}, {940, 640}));
+    platform::Text& title = scenekit::MakeText(
+        block, "Titulo", Place::At({0.5f, 1}, {0, -70}, {940, 140}),
+        std::string(ImageSelector::titles[0]), 96, Color::White());
+    title.bold = true;
+    platform::Text& description = scenekit::MakeText(
+        block, "Descripcion", Place::At({0.5f, 1}, {0, -270}, {900, 260}),
+        std::string(ImageSelector::descriptions[0]), 48, Color::White(),
+        platform::TextAlignment::UpperCenter);
+    description.wrap = true;
+    MakeAccessible(title.Object(), platform::AccessibleKind::Label);
+    MakeAccessible(description.Object(), platform::AccessibleKind::Label);
+
+    // The label is the button's child 0 and takes the texts' colour as it fades in.
+    platform::Button& ready =
+        scenekit::MakeButton(block, "BotonListo", Place::At({0.5f, 0}, {0, 40}, {520, 130}), {},
+                             "Listo", 54, gold, Color::White());
+    MakeAccessible(ready.Object(), platform::AccessibleKind::Button);
+    ready.Object().SetActive(false);
+
+    auto& info = block.AddComponent<ElementoInfoTutorial>();
+    info.titleText = title;
+    info.descriptionText = description;
+    info.buttonReady = ready.Object();
+    return {&info, &description.Object(), &ready.Object()};
+}
+
+// The opaque overlay with the closing question; inactive until the ready button is pressed.
+platform::SceneObject& BuildQuestion(platform::SceneObject& canvas, SceneManagerClass& navigation) {
+    platform::SceneObject& filter =
+        scenekit::MakeImage(canvas, "OpaqueFilter", Place::Fill(), {}, overlay).Object();
+    platform::Text& question = scenekit::MakeText(
+        filter, "Pregunta", Place::At({0.5f, 0.5f}, {0, 260}, {900, 360}),
+        "¿Quieres ver este tutorial de nuevo la próxima vez que abras la aplicación?", 54,
+        Color::White());
+    question.wrap = true;
+    MakeAccessible(question.Object(), platform::AccessibleKind::Label);
+    platform::Button& yes =
+        scenekit::MakeButton(filter, "BotonSi", Place::At({0.5f, 0.5f}, {0, -60}, {620, 130}), {},
+                             "Sí, mostrarlo de nuevo", 46, buttonBlue, Color::White());
+    platform::Button& no =
+        scenekit::MakeButton(filter, "BotonNo", Place::At({0.5f, 0.5f}, {0, -230}, {620, 130}), {},
+                             "No, ya no mostrarlo", 46, buttonGrey, Color::White());
+    MakeAccessible(yes.Object(), platform::AccessibleKind::Button);
+    MakeAccessible(no.Object(), platform::AccessibleKind::Button);
+    auto& answers = filter.AddComponent<ButtonBehaviour>();
+    answers.sceneManagerClass = navigation;
+    yes.onClick.Add(answers, [&answers] { answers.acceptButton(); });
+    no.onClick.Add(answers, [&answers] { answers.declineButton(); });
+    filter.SetActive(false);
+    return filter;
+}
+
+} // namespace
+
+void BuildTutorial(platform::Scene& scene) {
+    scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
+    auto& navigation = scene.CreateObject("SceneManager").AddComponent<SceneManagerClass>();
+    platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Canvas");
+    scenekit::MakeImage(canvas, "Fondo", Place::Fill(), {}, background);
+
+    platform::SceneObject& decoration = scenekit::MakeRect(
+        canvas, "Decoracion",
+        Place::At({0.5f, 0.5f}, {0, 420}, {620 / decorationScale, 620 / decorationScale}));
+    decoration.SetLocalScale({decorationScale, decorationScale, 1.0f});
+    platform::Image& plain = scenekit::MakeImage(decoration, "PlainCircle", Place::Fill(),
+                                                 scenekit::LoadSprite("Tutorial/PlainCircle"),
+                                                 gold.WithAlpha(0.55f));
+    platform::Image& noise = scenekit::MakeImage(decoration, "NoiseCircle", Place::Fill(),
+                                                 scenekit::LoadSprite("Tutorial/NoiseCircle"),
+                                                 Color::White().WithAlpha(0.45f));
+
+    std::vector<platform::Sprite> icons = {
+        scenekit::LoadSprite("Tutorial/Candado"), scenekit::LoadSprite("Tutorial/Pincel"),
+        scenekit::LoadSprite("Tutorial/Ojo"), scenekit::LoadSprite("Tutorial/FamiliasAnteriores")};
+    platform::Image& logo = scenekit::MakeImage(
+        canvas, "Logo", Place::At({0.5f, 0.5f}, {0, 420}, {340, 340}), icons.front());
+    logo.preserveAspect = true;
+    platform::Text& caption = scenekit::MakeText(
+        logo.Object(), "Leyenda", Place::At({0.5f, 0}, {0, -250}, {800, 80}),
+        std::string(ImageSelector::iconsNames[0]), 46, gold);
+    MakeAccessible(caption.Object(), platform::AccessibleKind::Label);
+
+    TextBlock block = BuildTextBlock(canvas);
+
+    // The page circles: the template is the manager's only child until the row is built.
+    platform::SceneObject& row = scenekit::MakeRect(
+        canvas, "Indicadores", Place::At({0.5f, 0}, {0, 300}, {400 / circleRowScale, 30}));
+    row.SetLocalScale({circleRowScale, circleRowScale, 1.0f});
+    platform::Sprite disc = scenekit::LoadSprite("UI/Circle");
+    platform::Image& mask = scenekit::MakeImage(row, "CircleMask", Place::At({0.5f, 0.5f}, {}, {15, 15}),
+                                                disc, Color::White().WithAlpha(0.3f));
+    mask.Object().AddComponent<platform::RectMask>();
+    scenekit::MakeImage(mask.Object(), "Relleno", Place::At({0.5f, 0.5f}, {}, {15, 15}), disc);
+    mask.Object().AddComponent<CircleIndicator>();
+
+    auto& selector = scene.CreateObject("ImageSelector").AddComponent<ImageSelector>();
+    selector.plainCircle = plain.Object();
+    selector.noiseCircle = noise.Object();
+    selector.elementInfo = block.info;
+    selector.imagesLogo = std::move(icons);
+    selector.imageLogo = logo;
+
+    auto& pager = row.AddComponent<IndicatorManager>();
+    pager.textDescription = block.description;
+    pager.circleMask = mask.Object();
+    pager.imageSelector = selector;
+    pager.colors = {gold, Color::FromBytes(86, 196, 180), Color::FromBytes(236, 112, 99),
+                    Color::FromBytes(164, 132, 220)};
+
+    platform::SceneObject& question = BuildQuestion(canvas, navigation);
+    auto& ready = block.ready->AddComponent<ReadyButtonBehaviour>();
+    ready.opaqueFilter = question;
+    block.ready->GetComponent<platform::Button>()->onClick.Add(
+        ready, [&ready] { ready.onClickButton(); });
+}

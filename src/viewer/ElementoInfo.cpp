@@ -1,0 +1,238 @@
+#include "viewer/ElementoInfo.h"
+
+#include "app/DataValuesBetweenScenes.h"
+#include "catalogue/DataManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/core/Time.h"
+#include "platform/reader/AccessibleElement.h"
+#include "platform/reader/ScreenReader.h"
+#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GifPlayer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+platform::ScreenReader* Reader() {
+    return platform::Services::TryGet<platform::ScreenReader>();
+}
+
+void SetAlpha(platform::Graphic* graphic, platform::Color& captured, float alpha) {
+    captured.a = alpha;
+    if (graphic) {
+        graphic->color = captured;
+    }
+}
+
+} // namespace
+
+void ElementoInfo::OnEnabled() {
+    rectR = &platform::EnsureRectTransform(*goMaskR);
+    rectR->Sync();
+    const platform::Vec3 p = goMaskR->LocalPosition();
+    rightInitPos = p;
+    rightPos = p;
+    rightGoalPos = {p.x - 0.5f * p.x, p.y, p.z};
+
+    imageL = goMaskL->Child(0).GetComponent<platform::Image>();
+    gifImage = goMaskL->Child(1).GetComponent<platform::RawImage>();
+    imageLMask = goMaskL->GetComponent<platform::Image>();
+    aspectRatioFitterImg = goMaskL->Child(0).GetComponent<platform::AspectRatioFitter>();
+    aspectRatioFitterGif = goMaskL->Child(1).GetComponent<platform::AspectRatioFitter>();
+    if (imageL) {
+        imageLColor = imageL->color;
+    }
+    if (gifImage) {
+        gifImageColor = gifImage->color;
+    }
+    if (imageLMask) {
+        imageLMaskColor = imageLMask->color;
+    }
+    if (info) {
+        info->interactable = false;
+    }
+}
+
+void ElementoInfo::Active(bool active) {
+    if (active) {
+        Open();
+    } else {
+        Close();
+    }
+}
+
+void ElementoInfo::Open() {
+    Object().SetActive(true);
+    // A second opening while the first still slides starts over instead of racing it.
+    StopAllSequences();
+    if (platform::ScreenReader* reader = Reader()) {
+        reader->Pause();
+        pausedReader = true;
+    }
+
+    const std::shared_ptr<Element> el = DataValuesBetweenScenes::instance().activeElement;
+    if (!el) {
+        ResumeReader();
+        throw std::runtime_error("the element panel opened without an active element");
+    }
+    if (el->isGif) {
+        ShowGif(el->gifPath);
+    } else {
+        const auto& bill = DataValuesBetweenScenes::instance().activeBill;
+        std::shared_ptr<platform::Texture> texture;
+        try {
+            texture =
+                DataManager::instance().LoadTexture(el->textureName, true, bill && bill->isLocal);
+        } catch (const std::exception& error) {
+            // The panel still opens, without the picture; the reader must not stay paused.
+            platform::LogError("elemento " + std::to_string(el->idElement) +
+                               ": imagen ilegible: " + error.what());
+            ResumeReader();
+        }
+        if (texture && imageL) {
+            const float ratio =
+                static_cast<float>(texture->width) / static_cast<float>(texture->height);
+            imageL->sprite = platform::Sprite::FromTexture(texture);
+            if (aspectRatioFitterImg) {
+                aspectRatioFitterImg->aspectRatio = ratio;
+            }
+        }
+    }
+
+    if (elementTitle) {
+        elementTitle->text = el->elementType.nameElementType;
+    }
+    if (elementDescription) {
+        elementDescription->text = el->descriptionElement;
+    }
+    // The text block is read as one: the title, then the description.
+    if (auto* block =
+            combineText ? combineText->GetComponent<platform::AccessibleElement>() : nullptr) {
+        block->label = el->elementType.nameElementType + ". " + el->descriptionElement;
+    }
+    StartSequence(Slide(rightGoalPos));
+}
+
+void ElementoInfo::ShowGif(const std::string& gifPath) {
+    if (!animationGif) {
+        return;
+    }
+    platform::GifPlayer& player = *animationGif;
+    player.baseLocation = platform::GifBaseLocation::ContentDirectory;
+    player.fileName = gifPath;
+    player.autoplay = true;
+    // One ready and one error handler of this panel, however often it opens.
+    player.onReady.RemoveOwner(*this);
+    player.onLoadError.RemoveOwner(*this);
+    player.onReady.Add(*this, [this] {
+        if (aspectRatioFitterGif && animationGif && animationGif->Height() > 0) {
+            aspectRatioFitterGif->aspectRatio = static_cast<float>(animationGif->Width()) /
+                                                static_cast<float>(animationGif->Height());
+        }
+    });
+    player.onLoadError.Add(*this, [] {});
+    player.Initialize();
+}
+
+platform::Sequence ElementoInfo::Slide(platform::Vec3 goal) {
+    while (goal.x < rightPos.x) {
+        rightPos.x -= platform::DeltaTime() * speed;
+        goMaskR->SetLocalPosition(rightPos);
+        co_await platform::next_frame();
+    }
+    rectR->SetAnchoredPosition({0.0f, 0.0f});
+    co_await Fade();
+}
+
+platform::Sequence ElementoInfo::Fade() {
+    const std::shared_ptr<Element> el = DataValuesBetweenScenes::instance().activeElement;
+    const bool gif = el && el->isGif;
+    platform::Graphic* target = gif ? static_cast<platform::Graphic*>(gifImage.Get())
+                                    : static_cast<platform::Graphic*>(imageL.Get());
+    platform::Color& targetColor = gif ? gifImageColor : imageLColor;
+    while (target && target->color.a < 1.0f) {
+        const float step = platform::DeltaTime() * fadeSpeed;
+        SetAlpha(target, targetColor, std::min(1.0f, targetColor.a + step));
+        SetAlpha(imageLMask.Get(), imageLMaskColor, std::min(1.0f, imageLMaskColor.a + step));
+        co_await platform::next_frame();
+    }
+
+    if (arrowSwipe) {
+        if (el && el->elementType.idElementType == 3) {
+            arrowSwipe->SetActive(true);
+            StartSequence(FadeInHint());
+        } else {
+            arrowSwipe->SetActive(false);
+        }
+    }
+    if (areaBill) {
+        areaBill->SetActive(false);
+    }
+    ResumeReader();
+    if (platform::ScreenReader* reader = Reader(); reader && combineText) {
+        reader->SetFocus(combineText.Get());
+    }
+}
+
+platform::Sequence ElementoInfo::FadeInHint() {
+    auto* hint = arrowSwipe ? arrowSwipe->GetComponent<platform::Image>() : nullptr;
+    if (!hint) {
+        co_return;
+    }
+    float alpha = 0.0f;
+    while (alpha < 1.0f) {
+        hint->color.a = alpha;
+        alpha += platform::DeltaTime();
+        co_await platform::next_frame();
+    }
+    hint->color.a = 1.0f;
+}
+
+void ElementoInfo::Close() {
+    Object().SetActive(false);
+    // Closed before its fade ended (the back button): the reader would stay paused.
+    ResumeReader();
+    if (areaBill) {
+        areaBill->SetActive(true);
+    }
+    if (animationGif) {
+        platform::GifPlayer& player = *animationGif;
+        if (platform::RawImage* picture = player.Picture()) {
+            picture->color.a = 0.0f;
+        }
+        if (player.IsPlaying()) {
+            player.Pause();
+        }
+        player.StopAllSequences();
+    }
+    if (rectR) {
+        rectR->Object().SetLocalPosition(rightInitPos);
+    }
+    SetAlpha(gifImage.Get(), gifImageColor, 0.0f);
+    SetAlpha(imageL.Get(), imageLColor, 0.0f);
+    SetAlpha(imageLMask.Get(), imageLMaskColor, 0.0f);
+    if (arrowSwipe) {
+        arrowSwipe->SetActive(false);
+    }
+    if (info) {
+        info->interactable = true;
+    }
+}
+
+void ElementoInfo::ResumeReader() {
+    if (!pausedReader) {
+        return;
+    }
+    pausedReader = false;
+    if (platform::ScreenReader* reader = Reader()) {
+        reader->Resume();
+    }
+}

@@ -1,0 +1,38 @@
+#include "viewer/TouchElementVibration.h"
+
+#include "app/DataValuesBetweenScenes.h"
+#include "platform/backend/Input.h"
+#include "platform/core/Services.h"
+#include "platform/device/Device.h"
+#include "platform/reader/ScreenReader.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiRaycast.h"
+#include "viewer/ArrowSwipe.h"
+
+void TouchElementVibration::OnStarted() {
+    const auto* reader = platform::Services::TryGet<platform::ScreenReader>();
+    isAccesibilityEnabled = reader && reader->IsEnabled();
+}
+
+void TouchElementVibration::OnFrame() {
+    const auto* input = platform::Services::TryGet<platform::Input>();
+    if (isAccesibilityEnabled || !input || input->TouchCount() == 0) {
+        return;
+    }
+    const platform::Touch& touch = input->GetTouch(0);
+    const auto* canvas = Object().GetComponentInParent<platform::Canvas>();
+    if (!canvas || platform::RaycastCanvas(*canvas, touch.position).empty()) {
+        return;
+    }
+    const auto& element = DataValuesBetweenScenes::instance().activeElement;
+    if (touch.phase != platform::TouchPhase::Moved || !element ||
+        element->elementType.idElementType != dragExploredElementType) {
+        return;
+    }
+    if (auto* device = platform::Services::TryGet<platform::Device>()) {
+        device->Vibrate();
+    }
+    if (arrowSwipe) {
+        arrowSwipe->StopAnimation();
+    }
+}

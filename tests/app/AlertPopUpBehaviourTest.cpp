@@ -1,0 +1,42 @@
+#include "app/AlertPopUpBehaviour.h"
+
+#include "platform/core/Scene.h"
+#include "support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PlatformCase {
+    platform::RuntimePlatform platform;
+    bool shown;
+};
+
+class AlertPopUpBehaviourTest : public ::testing::TestWithParam<PlatformCase> {};
+
+TEST_P(AlertPopUpBehaviourTest, ShowsTheNoticeOffIosAndClosesIt) {
+    platform::DeviceSettings device;
+    device.platform = GetParam().platform;
+    testsupport::AppFixture app(device);
+    platform::Ref<AlertPopUpBehaviour> behaviour;
+    app.AddScene("Notice", [&](platform::Scene& scene) {
+        platform::SceneObject& notice = scene.CreateObject("Notice");
+        notice.SetActive(false);
+        auto& component = scene.CreateObject("Behaviour").AddComponent<AlertPopUpBehaviour>();
+        component.alertPopup = notice;
+        behaviour = component;
+    });
+    app.ShowScene("Notice");
+    app.RunFrames(1);
+    EXPECT_EQ(behaviour->alertPopup->ActiveSelf(), GetParam().shown);
+    behaviour->AcceptButton();
+    EXPECT_FALSE(behaviour->alertPopup->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, AlertPopUpBehaviourTest,
+                         ::testing::Values(PlatformCase{platform::RuntimePlatform::Android, true},
+                                           PlatformCase{platform::RuntimePlatform::Desktop, true},
+                                           PlatformCase{platform::RuntimePlatform::IPhonePlayer,
+                                                        false}));
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "app/ContractButtonScript.h"
+
+#include "app/DataValuesBetweenScenes.h"
+#include "app/SceneManagerClass.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/ContractSceneScene.h"
+#include "support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ContractButtonScriptTest : public ::testing::Test {
+protected:
+    ContractButtonScriptTest() {
+        app.AddScene("ContractScene", BuildContractScene);
+        for (const char* name : {"SplashScreen", "MainUI"}) {
+            app.AddScene(name, [](platform::Scene& scene) { scene.CreateObject("Root"); });
+        }
+    }
+
+    // Opens the terms from "MainUI", as the app does.
+    void Open(int acceptContract, bool viewContract) {
+        app.Prefs().SetInt("AcceptContract", acceptContract);
+        DataValuesBetweenScenes::instance().viewContract = viewContract;
+        app.ShowScene("MainUI");
+        SceneManagerClass::OpenScene("ContractScene");
+        app.RunFrames(2);
+        script = app.Engine().FindComponent<ContractButtonScript>(true);
+    }
+    std::string Label() { return script->Object().GetComponentInChildren<platform::Text>()->text; }
+    platform::RectTransform& Panel() { return platform::EnsureRectTransform(*script->panel); }
+    void Press() {
+        script->Object().GetComponent<platform::Button>()->Click();
+        app.RunFrames(1);
+    }
+
+    testsupport::AppFixture app;
+    platform::Ref<ContractButtonScript> script;
+};
+
+struct ModeCase {
+    const char* what;
+    int acceptContract;
+    bool viewContract;
+    const char* label;
+    bool headerShown;
+    float upperAnchorY;
+    float upperOffsetY;
+};
+
+class ContractButtonModes : public ContractButtonScriptTest,
+                            public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ContractButtonModes, StartsInTheModeTheStoredAnswerCallsFor) {
+    const ModeCase& c = GetParam();
+    Open(c.acceptContract, c.viewContract);
+    EXPECT_EQ(Label(), c.label);
+    EXPECT_EQ(script->header->ActiveSelf(), c.headerShown);
+    EXPECT_FLOAT_EQ(Panel().AnchorMax().x, 1.0f);
+    EXPECT_FLOAT_EQ(Panel().AnchorMax().y, c.upperAnchorY);
+    EXPECT_FLOAT_EQ(Panel().OffsetMax().y, c.upperOffsetY);
+    // The right margin and the lower edge stay as placed.
+    EXPECT_FLOAT_EQ(Panel().OffsetMax().x, -60.0f);
+    EXPECT_FLOAT_EQ(Panel().OffsetMin().y, 20.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContractButtonModes,
+    ::testing::Values(ModeCase{"NotAccepted", 0, true, "Acepto", false, 1.0f, -35.0f},
+                      ModeCase{"NotAcceptedUnderReview", 0, false, "Acepto", false, 1.0f, -35.0f},
+                      ModeCase{"UnknownValue", 3, false, "Acepto", false, 1.0f, -35.0f},
+                      ModeCase{"AcceptedAsPlaced", 1, true, "Acepto", true, 0.82f, -18.0f},
+                      ModeCase{"Review", 1, false, "No acepto", true, 0.82f, -18.0f}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(ContractButtonScriptTest, AcceptingStoresTheAnswerAndStartsAgain) {
+    Open(0, true);
+    Press();
+    EXPECT_EQ(app.Prefs().GetInt("AcceptContract"), 1);
+    EXPECT_EQ(app.Engine().ActiveSceneName(), "SplashScreen");
+    EXPECT_EQ(DataValuesBetweenScenes::instance().stackScenes,
+              (std::vector<std::string>{"MainUI", "ContractScene"}));
+}
+
+TEST_F(ContractButtonScriptTest, RevokingStaysAndTurnsToAcceptMode) {
+    Open(1, false);
+    Press();
+    EXPECT_EQ(app.Prefs().GetInt("AcceptContract"), 0);
+    EXPECT_EQ(app.Engine().ActiveSceneName(), "ContractScene");
+    EXPECT_EQ(Label(), "Acepto");
+    EXPECT_FALSE(script->header->ActiveSelf());
+    EXPECT_FLOAT_EQ(Panel().AnchorMax().y, 1.0f);
+    Press();
+    EXPECT_EQ(app.Prefs().GetInt("AcceptContract"), 1);
+    EXPECT_EQ(app.Engine().ActiveSceneName(), "SplashScreen");
+}
+
+TEST_F(ContractButtonScriptTest, BackButtonOfTheReviewReturnsToTheScreenLeft) {
+    Open(1, false);
+    script->header->FindChild("BackButton")->GetComponent<platform::Button>()->Click();
+    app.RunFrames(1);
+    EXPECT_EQ(app.Engine().ActiveSceneName(), "MainUI");
+    EXPECT_TRUE(DataValuesBetweenScenes::instance().stackScenes.empty());
+}
+
+TEST_F(ContractButtonScriptTest, TermsComeFromTheBuiltInText) {
+    Open(0, true);
+    const auto* terms = script->panel->FindChild("Terminos")->GetComponent<platform::Text>();
+    EXPECT_EQ(terms->text.rfind("Términos y condiciones de uso", 0), 0u);
+}
+
+TEST_F(ContractButtonScriptTest, MissingPanelIsReportedAndTheAnswerKept) {
+    Open(1, false);
+    script->panel = nullptr;
+    Press();
+    EXPECT_TRUE(app.App().HasErrorContaining("ContractButtonScript: panel not set"));
+    EXPECT_EQ(app.Prefs().GetInt("AcceptContract"), 0);
+}
+
+} // namespace

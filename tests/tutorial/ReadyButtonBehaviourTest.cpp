@@ -1,0 +1,80 @@
+#include "tutorial/ReadyButtonBehaviour.h"
+
+#include "app/DataValuesBetweenScenes.h"
+#include "platform/reader/StandardScreenReader.h"
+#include "platform/ui/Button.h"
+#include "tutorial/TutorialFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReadyButtonBehaviourTest : public ::testing::Test {
+protected:
+    // Pages to the last page the way the user does, then presses the ready button.
+    void FinishTutorial() {
+        app.Open();
+        for (int i = 0; i < 3; ++i) {
+            app.Swipe({400, 1000}, {100, 1000});
+            app.Settle();
+        }
+        app.Info().buttonReady->GetComponent<platform::Button>()->Click();
+    }
+    platform::SceneObject& Question() {
+        return *app.Engine().FindComponent<ReadyButtonBehaviour>(true)->opaqueFilter;
+    }
+    void Answer(const char* button) {
+        Question().FindChild(button)->GetComponent<platform::Button>()->Click();
+        app.RunFrames(1);
+    }
+
+    tutorialtest::TutorialFixture app;
+};
+
+TEST_F(ReadyButtonBehaviourTest, ShowsTheClosingQuestion) {
+    FinishTutorial();
+    EXPECT_TRUE(Question().ActiveInHierarchy());
+    EXPECT_EQ(app.Engine().ActiveSceneName(), "Tutorial");
+}
+
+TEST_F(ReadyButtonBehaviourTest, ReaderBoundariesNoLongerPage) {
+    auto reader = platform::InstallScreenReader(true);
+    app.Open();
+    for (int i = 0; i < 3; ++i) {
+        reader->SetFocus(app.Pager().textDescription.Get());
+        reader->Next();
+        app.Settle();
+    }
+    ASSERT_EQ(app.Pager().CurrentIndex(), 3);
+    app.Info().buttonReady->GetComponent<platform::Button>()->Click();
+    EXPECT_TRUE(Question().ActiveInHierarchy());
+    // The question is read first.
+    EXPECT_TRUE(reader->FocusedObject()->IsDescendantOf(Question()));
+    reader->SetFocus(app.Engine().FindActiveObject("Leyenda"));
+    reader->Previous();
+    app.Settle();
+    EXPECT_EQ(app.Pager().CurrentIndex(), 3);
+}
+
+struct AnswerCase {
+    const char* button;
+    int tutorialSeen;
+};
+
+class ClosingQuestion : public ReadyButtonBehaviourTest,
+                        public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(ClosingQuestion, StoresTheAnswerAndOpensTheCarousel) {
+    app.Prefs().SetInt("TutorialSeen", 5);
+    FinishTutorial();
+    Answer(GetParam().button);
+    EXPECT_EQ(app.Prefs().GetInt("TutorialSeen"), GetParam().tutorialSeen);
+    EXPECT_EQ(app.Engine().ActiveSceneName(), "MainUI");
+    EXPECT_EQ(DataValuesBetweenScenes::instance().stackScenes,
+              (std::vector<std::string>{"Tutorial"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ClosingQuestion,
+                         ::testing::Values(AnswerCase{"BotonSi", 0}, AnswerCase{"BotonNo", 1}));
+
+} // namespace
