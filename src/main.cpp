@@ -140,8 +140,9 @@ int RunHeadless(const ProgramOptions& options) {
         }
         return ok;
     }
-    platform::ScriptRunner runner(loop, std::cout,
-                                  {services.voice.get(), services.tracker.get(), &opened});
+    platform::ScriptRunner runner(
+        loop, std::cout,
+        {services.voice.get(), services.tracker.get(), &opened, services.device.get()});
     return runner.Run(*commands) ? ok : failed;
 }
 

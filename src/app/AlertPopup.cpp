@@ -13,7 +13,9 @@ platform::Text& Display(const platform::Ref<platform::Text>& display, const char
 
 } // namespace
 
-void AlertPopup::SetTitle(const std::string& title) { Display(text, "text").text = title; }
+void AlertPopup::SetTitle(const std::string& title) {
+    Display(text, "text").text = title;
+}
 
 void AlertPopup::SetButtonNames(const std::string& name1, const std::string& name2) {
     Display(textButtonUpdate, "textButtonUpdate").text = name1;

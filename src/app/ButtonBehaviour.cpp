@@ -8,9 +8,13 @@
 
 #include <string>
 
-void ButtonBehaviour::acceptButton() { Answer(0); }
+void ButtonBehaviour::acceptButton() {
+    Answer(0);
+}
 
-void ButtonBehaviour::declineButton() { Answer(1); }
+void ButtonBehaviour::declineButton() {
+    Answer(1);
+}
 
 void ButtonBehaviour::Answer(int tutorialSeen) {
     platform::Services::Get<platform::Preferences>().SetInt(preferencekeys::TutorialSeen,

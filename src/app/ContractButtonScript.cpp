@@ -13,9 +13,13 @@
 
 namespace {
 
-platform::Preferences& Prefs() { return platform::Services::Get<platform::Preferences>(); }
+platform::Preferences& Prefs() {
+    return platform::Services::Get<platform::Preferences>();
+}
 
-bool TermsAccepted() { return Prefs().GetInt(preferencekeys::AcceptContract, 0) == 1; }
+bool TermsAccepted() {
+    return Prefs().GetInt(preferencekeys::AcceptContract, 0) == 1;
+}
 
 } // namespace
 

@@ -8,7 +8,7 @@ std::size_t CountPictureReports(const Save& save) {
         }
         reports += 3;
         for (const auto& element : bill->elements) {
-            if (element && (element->isGif || bill->isLocal)) {
+            if (element) {
                 ++reports;
             }
         }

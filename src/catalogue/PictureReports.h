@@ -5,6 +5,6 @@
 
 #include <cstddef>
 
-// Three per bill, one per animated element, and one per still element of a local bill (still
-// pictures of other bills are not reported).
+// Three per bill and one per element: animated pictures, still pictures of local bills, and
+// the still pictures of other bills too, which are reported so that the progress reaches 100.
 std::size_t CountPictureReports(const Save& save);

@@ -56,5 +56,5 @@ void BuildAgradecimientos(platform::Scene& scene) {
     body.Object().AddComponent<platform::AccessibleElement>();
     scroll.AddComponent<ScrollPanel>().content = body;
 
-    BuildHeaderBar(scene, {"Agradecimientos", true});
+    BuildHeaderBar(scene, {"", true});
 }

@@ -184,6 +184,17 @@ HeaderBar BuildHeaderBar(platform::Scene& scene, const HeaderBarOptions& options
     platform::SceneObject& helpMenu = Panel(safeArea, "PanelHelpMenu", 3);
     HelpEntries(bar, helpMenu, 0, "");
 
+    // An entry's own action first, then the panels close (a topic switched inside the help
+    // area leaves no menu open over it).
+    for (platform::SceneObject* panel : {&mainMenu, &helpMenu}) {
+        for (platform::SceneObject* entry : panel->Children()) {
+            entry->GetComponent<platform::Button>()->onClick.Add(manager, [header] {
+                if (header) {
+                    header->HidePanels();
+                }
+            });
+        }
+    }
     SetPanelShown(mainMenu, false);
     SetPanelShown(helpMenu, false);
     manager.helpButton = &help.Object();

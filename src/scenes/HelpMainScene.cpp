@@ -27,8 +27,12 @@ const Color backgroundColor = Color::FromBytes(244, 241, 234);
 const Color titleColor = Color::FromBytes(20, 44, 66);
 const Color bodyColor = Color::FromBytes(40, 40, 40);
 
-void Readable(platform::SceneObject& object) {
-    object.AddComponent<platform::AccessibleElement>().kind = platform::AccessibleKind::Label;
+// The topic's texts read first, before the header: swiping back past the title is what leads
+// to the header's help button.
+void Readable(platform::SceneObject& object, int position) {
+    auto& element = object.AddComponent<platform::AccessibleElement>();
+    element.kind = platform::AccessibleKind::Label;
+    element.manualPosition = position;
 }
 
 // One topic: area > "Panel" > "Marco" > "Contenido", whose first text child is the title the
@@ -46,7 +50,7 @@ platform::SceneObject& Topic(platform::SceneObject& workArea, std::string name,
         scenekit::MakeText(content, "TitleText", Place::Stretch({0, 1}, {1, 1}, {0, -110}, {0, 0}),
                            topic.title, 60, titleColor, platform::TextAlignment::MiddleLeft);
     title.bold = true;
-    Readable(title.Object());
+    Readable(title.Object(), 0);
 
     platform::SceneObject& scroll =
         scenekit::MakeRect(content, "Scroll", Place::Stretch({0, 0}, {1, 1}, {0, 0}, {0, 140}));
@@ -56,8 +60,10 @@ platform::SceneObject& Topic(platform::SceneObject& workArea, std::string name,
                            topic.body, 38, bodyColor, platform::TextAlignment::UpperLeft);
     body.Rect().SetPivot({0.5f, 1});
     body.lineSpacing = 1.15f;
-    Readable(body.Object());
+    Readable(body.Object(), 1);
     scroll.AddComponent<ScrollPanel>().content = body;
+    // The work area shows the chosen topic when it starts.
+    area.SetActive(false);
     return area;
 }
 

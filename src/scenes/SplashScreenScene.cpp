@@ -43,24 +43,23 @@ void MakeAccessible(platform::SceneObject& object, platform::AccessibleKind kind
 
 // The new-version dialog: a dimmed screen with a card, its title and two buttons; inactive.
 platform::SceneObject& BuildAlert(platform::SceneObject& canvas) {
-    platform::Image& dim = scenekit::MakeImage(canvas, "Alert", Place::Fill(), {},
-                                               Color(0.0f, 0.0f, 0.0f, 0.6f));
+    platform::Image& dim =
+        scenekit::MakeImage(canvas, "Alert", Place::Fill(), {}, Color(0.0f, 0.0f, 0.0f, 0.6f));
     platform::SceneObject& alert = dim.Object();
     platform::SceneObject& card =
-        scenekit::MakeImage(alert, "Panel", Place::At({0.5f, 0.5f}, {0, 0}, {900, 640}), {},
+        scenekit::MakeImage(alert, "Panel", Place::At({0.5f, 0.5f}, {0, 0}, {900, 720}), {},
                             Color::White())
             .Object();
-    platform::Text& title =
-        scenekit::MakeText(card, "Titulo", Place::Stretch({0, 0.42f}, {1, 1}, {60, 0}, {60, 50}),
-                           {}, 50, dialogInk);
+    platform::Text& title = scenekit::MakeText(
+        card, "Titulo", Place::Stretch({0, 0.45f}, {1, 1}, {60, 0}, {60, 50}), {}, 50, dialogInk);
     title.wrap = true;
     MakeAccessible(title.Object(), platform::AccessibleKind::Label);
 
     platform::Button& update =
-        scenekit::MakeButton(card, "BotonActualizar", Place::At({0.5f, 0}, {0, 200}, {640, 120}),
+        scenekit::MakeButton(card, "BotonActualizar", Place::At({0.5f, 0}, {0, 250}, {640, 120}),
                              {}, "Actualizar", 46, buttonBlue, Color::White());
     platform::Button& later =
-        scenekit::MakeButton(card, "BotonContinuar", Place::At({0.5f, 0}, {0, 60}, {640, 110}), {},
+        scenekit::MakeButton(card, "BotonContinuar", Place::At({0.5f, 0}, {0, 95}, {640, 110}), {},
                              "Continuar", 42, buttonGrey, Color::White());
     MakeAccessible(update.Object(), platform::AccessibleKind::Button);
     MakeAccessible(later.Object(), platform::AccessibleKind::Button);
@@ -122,5 +121,6 @@ void BuildSplashScreen(platform::Scene& scene) {
     play.backgroundBuild = backgroundBuild;
     play.loading = loading;
 
-    scene.CreateObject("ReaderManager").AddComponent<ReaderManager_SplashScreen>().loading = loading;
+    scene.CreateObject("ReaderManager").AddComponent<ReaderManager_SplashScreen>().loading =
+        loading;
 }

@@ -27,6 +27,7 @@ const Color background = Color::FromBytes(40, 48, 88);
 const Color gold = Color::FromBytes(236, 190, 80);
 const Color overlay = Color::FromBytes(28, 34, 64);
 const Color buttonBlue = Color::FromBytes(38, 84, 160);
+const Color readyBlue = Color::FromBytes(38, 110, 200);
 const Color buttonGrey = Color::FromBytes(96, 104, 120);
 
 // The layout's units for the small pieces the animation moves by a few units: the decorative
@@ -49,22 +50,22 @@ struct TextBlock {
 TextBlock BuildTextBlock(platform::SceneObject& canvas) {
     platform::SceneObject& block =
         scenekit::MakeRect(canvas, "ElementoInfo", Place::At({0.5f, 0.5f}, {0, -330}, {940, 640}));
-    platform::Text& title = scenekit::MakeText(
-        block, "Titulo", Place::At({0.5f, 1}, {0, -70}, {940, 140}),
-        std::string(ImageSelector::titles[0]), 96, Color::White());
+    platform::Text& title =
+        scenekit::MakeText(block, "Titulo", Place::At({0.5f, 1}, {0, -70}, {940, 140}),
+                           std::string(ImageSelector::titles[0]), 96, Color::White());
     title.bold = true;
-    platform::Text& description = scenekit::MakeText(
-        block, "Descripcion", Place::At({0.5f, 1}, {0, -270}, {900, 260}),
-        std::string(ImageSelector::descriptions[0]), 48, Color::White(),
-        platform::TextAlignment::UpperCenter);
+    platform::Text& description =
+        scenekit::MakeText(block, "Descripcion", Place::At({0.5f, 1}, {0, -270}, {900, 260}),
+                           std::string(ImageSelector::descriptions[0]), 48, Color::White(),
+                           platform::TextAlignment::UpperCenter);
     description.wrap = true;
     MakeAccessible(title.Object(), platform::AccessibleKind::Label);
     MakeAccessible(description.Object(), platform::AccessibleKind::Label);
 
     // The label is the button's child 0 and takes the texts' colour as it fades in.
     platform::Button& ready =
-        scenekit::MakeButton(block, "BotonListo", Place::At({0.5f, 0}, {0, 40}, {520, 130}), {},
-                             "Listo", 54, gold, Color::White());
+        scenekit::MakeButton(block, "BotonListo", Place::At({0.5f, 0}, {0, 120}, {520, 130}), {},
+                             "Listo", 54, readyBlue, Color::White());
     MakeAccessible(ready.Object(), platform::AccessibleKind::Button);
     ready.Object().SetActive(false);
 
@@ -113,9 +114,9 @@ void BuildTutorial(platform::Scene& scene) {
         canvas, "Decoracion",
         Place::At({0.5f, 0.5f}, {0, 420}, {620 / decorationScale, 620 / decorationScale}));
     decoration.SetLocalScale({decorationScale, decorationScale, 1.0f});
-    platform::Image& plain = scenekit::MakeImage(decoration, "PlainCircle", Place::Fill(),
-                                                 scenekit::LoadSprite("Tutorial/PlainCircle"),
-                                                 gold.WithAlpha(0.55f));
+    platform::Image& plain =
+        scenekit::MakeImage(decoration, "PlainCircle", Place::Fill(),
+                            scenekit::LoadSprite("Tutorial/PlainCircle"), gold.WithAlpha(0.55f));
     platform::Image& noise = scenekit::MakeImage(decoration, "NoiseCircle", Place::Fill(),
                                                  scenekit::LoadSprite("Tutorial/NoiseCircle"),
                                                  Color::White().WithAlpha(0.45f));
@@ -126,20 +127,21 @@ void BuildTutorial(platform::Scene& scene) {
     platform::Image& logo = scenekit::MakeImage(
         canvas, "Logo", Place::At({0.5f, 0.5f}, {0, 420}, {340, 340}), icons.front());
     logo.preserveAspect = true;
-    platform::Text& caption = scenekit::MakeText(
-        logo.Object(), "Leyenda", Place::At({0.5f, 0}, {0, -250}, {800, 80}),
-        std::string(ImageSelector::iconsNames[0]), 46, gold);
+    platform::Text& caption =
+        scenekit::MakeText(logo.Object(), "Leyenda", Place::At({0.5f, 0}, {0, -250}, {800, 80}),
+                           std::string(ImageSelector::iconsNames[0]), 46, gold);
     MakeAccessible(caption.Object(), platform::AccessibleKind::Label);
 
     TextBlock block = BuildTextBlock(canvas);
 
     // The page circles: the template is the manager's only child until the row is built.
     platform::SceneObject& row = scenekit::MakeRect(
-        canvas, "Indicadores", Place::At({0.5f, 0}, {0, 300}, {400 / circleRowScale, 30}));
+        canvas, "Indicadores", Place::At({0.5f, 0}, {0, 210}, {400 / circleRowScale, 30}));
     row.SetLocalScale({circleRowScale, circleRowScale, 1.0f});
     platform::Sprite disc = scenekit::LoadSprite("UI/Circle");
-    platform::Image& mask = scenekit::MakeImage(row, "CircleMask", Place::At({0.5f, 0.5f}, {}, {15, 15}),
-                                                disc, Color::White().WithAlpha(0.3f));
+    platform::Image& mask =
+        scenekit::MakeImage(row, "CircleMask", Place::At({0.5f, 0.5f}, {}, {15, 15}), disc,
+                            Color::White().WithAlpha(0.3f));
     mask.Object().AddComponent<platform::RectMask>();
     scenekit::MakeImage(mask.Object(), "Relleno", Place::At({0.5f, 0.5f}, {}, {15, 15}), disc);
     mask.Object().AddComponent<CircleIndicator>();
@@ -161,6 +163,6 @@ void BuildTutorial(platform::Scene& scene) {
     platform::SceneObject& question = BuildQuestion(canvas, navigation);
     auto& ready = block.ready->AddComponent<ReadyButtonBehaviour>();
     ready.opaqueFilter = question;
-    block.ready->GetComponent<platform::Button>()->onClick.Add(
-        ready, [&ready] { ready.onClickButton(); });
+    block.ready->GetComponent<platform::Button>()->onClick.Add(ready,
+                                                               [&ready] { ready.onClickButton(); });
 }

@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/PreferenceKeys.h"
 #include "catalogue/DataManager.h"
+#include "catalogue/PictureReports.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/core/Time.h"
@@ -21,7 +22,9 @@ namespace {
 constexpr float countdownSeconds = 8.0f;
 constexpr int goalPercentage = 100;
 
-platform::Preferences& Prefs() { return platform::Services::Get<platform::Preferences>(); }
+platform::Preferences& Prefs() {
+    return platform::Services::Get<platform::Preferences>();
+}
 
 } // namespace
 
@@ -30,7 +33,8 @@ void Loading::OnStarted() {
     NetworkController& client = store.Network();
     network = client;
     imageSubscription = client.imageCallback.Add(*this, [this] { ImageLoaded(); });
-    client.compareVersionsCallback.Add(*this, [this](bool compatible) { CompareVersions(compatible); });
+    client.compareVersionsCallback.Add(*this,
+                                       [this](bool compatible) { CompareVersions(compatible); });
     store.jsonLoadedCallback.Add(*this, [this] { CountTotalData(); });
     client.IsVersionCompatible();
     StartSequence(StartCountdown(countdownSeconds));
@@ -113,16 +117,9 @@ void Loading::ContinueAction() {
 }
 
 void Loading::CountTotalData() {
+    // Three reports per bill and one per element.
     const auto& catalogue = DataManager::instance().Data;
-    int total = 0;
-    if (catalogue) {
-        for (const auto& bill : catalogue->bills) {
-            if (bill) {
-                total += 3 + static_cast<int>(bill->elements.size());
-            }
-        }
-    }
-    totalDataCount = total;
+    totalDataCount = catalogue ? static_cast<int>(CountPictureReports(*catalogue)) : 0;
 }
 
 void Loading::ImageLoaded() {

@@ -26,7 +26,9 @@ constexpr const char* part3Calls = "Part3";
 constexpr int stillFramesAtEnd = 22;
 constexpr float textGlide = 150.0f;
 
-platform::Preferences& Prefs() { return platform::Services::Get<platform::Preferences>(); }
+platform::Preferences& Prefs() {
+    return platform::Services::Get<platform::Preferences>();
+}
 
 template <class T> T& Require(const platform::Ref<T>& ref, const char* field) {
     if (!ref) {

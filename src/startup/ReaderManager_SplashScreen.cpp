@@ -9,7 +9,9 @@ namespace {
 
 constexpr float speakingPeriod = 5.0f;
 
-platform::ScreenReader* Reader() { return platform::Services::TryGet<platform::ScreenReader>(); }
+platform::ScreenReader* Reader() {
+    return platform::Services::TryGet<platform::ScreenReader>();
+}
 
 } // namespace
 
@@ -19,7 +21,8 @@ void ReaderManager_SplashScreen::OnStarted() {
     if (!isAccesibilityEnabled) {
         return;
     }
-    reader->Speak("Cargando aplicación, espere un momento", platform::SpeechPriority::Interruptible);
+    reader->Speak("Cargando aplicación, espere un momento",
+                  platform::SpeechPriority::Interruptible);
     StartSequence(SpeakProgress());
 }
 

@@ -26,9 +26,13 @@ platform::SceneObject& CircleIndicator::Fill() const {
     return Object().Child(0);
 }
 
-float CircleIndicator::FillWidth() const { return platform::EnsureRectTransform(Fill()).Width(); }
+float CircleIndicator::FillWidth() const {
+    return platform::EnsureRectTransform(Fill()).Width();
+}
 
-void CircleIndicator::PlaceFill(platform::Vec3 position) { Fill().SetLocalPosition(position); }
+void CircleIndicator::PlaceFill(platform::Vec3 position) {
+    Fill().SetLocalPosition(position);
+}
 
 bool CircleIndicator::IsSelected() const {
     return std::abs(Fill().LocalPosition().x) <= centredTolerance;

@@ -13,7 +13,9 @@
 
 namespace {
 
-platform::ScreenReader* Reader() { return platform::Services::TryGet<platform::ScreenReader>(); }
+platform::ScreenReader* Reader() {
+    return platform::Services::TryGet<platform::ScreenReader>();
+}
 
 bool ReaderEnabled() {
     platform::ScreenReader* reader = Reader();
@@ -60,7 +62,8 @@ void IndicatorManager::BuildCircles() {
     platform::Engine& engine = OwnerEngine();
     for (int i = 0; i < nElements; ++i) {
         platform::SceneObject& clone = engine.Instantiate(mask, mask.Parent());
-        const float x = spacing * (static_cast<float>(i) - static_cast<float>(nElements - 1) * 0.5f);
+        const float x =
+            spacing * (static_cast<float>(i) - static_cast<float>(nElements - 1) * 0.5f);
         clone.SetLocalPosition({x, origin.y, origin.z});
         SetSize(clone, circleSize);
         if (clone.ChildCount() == 0) {
@@ -74,7 +77,8 @@ void IndicatorManager::BuildCircles() {
         }
         auto* circle = clone.GetComponent<CircleIndicator>();
         if (!circle) {
-            throw std::runtime_error("IndicatorManager: the template circle has no CircleIndicator");
+            throw std::runtime_error(
+                "IndicatorManager: the template circle has no CircleIndicator");
         }
         // The clone has not started yet, so the hidden fill sits one fill-width to the left.
         circle->SetActiveIndicator(false, false, true);

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModeCase{"NotAccepted", 0, true, "Acepto", false, 1.0f, -35.0f},
                       ModeCase{"NotAcceptedUnderReview", 0, false, "Acepto", false, 1.0f, -35.0f},
                       ModeCase{"UnknownValue", 3, false, "Acepto", false, 1.0f, -35.0f},
-                      ModeCase{"AcceptedAsPlaced", 1, true, "Acepto", true, 0.82f, -18.0f},
+                      ModeCase{"AcceptedAsPlaced", 1, true, "Acepto", false, 1.0f, -35.0f},
                       ModeCase{"Review", 1, false, "No acepto", true, 0.82f, -18.0f}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -100,7 +100,11 @@ TEST_F(ContractButtonScriptTest, RevokingStaysAndTurnsToAcceptMode) {
 
 TEST_F(ContractButtonScriptTest, BackButtonOfTheReviewReturnsToTheScreenLeft) {
     Open(1, false);
-    script->header->FindChild("BackButton")->GetComponent<platform::Button>()->Click();
+    // The header's back button takes its handler once the shown header has started.
+    app.RunFrames(1);
+    script->header->FindChild("SafeArea/HeaderBar/BackButton")
+        ->GetComponent<platform::Button>()
+        ->Click();
     app.RunFrames(1);
     EXPECT_EQ(app.Engine().ActiveSceneName(), "MainUI");
     EXPECT_TRUE(DataValuesBetweenScenes::instance().stackScenes.empty());

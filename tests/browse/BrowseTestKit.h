@@ -21,7 +21,8 @@
 
 namespace browsetest {
 
-inline std::shared_ptr<Bill> MakeBill(int id, int denomination, std::string releaseDate = "2020-01-01",
+inline std::shared_ptr<Bill> MakeBill(int id, int denomination,
+                                      std::string releaseDate = "2020-01-01",
                                       std::string family = "G", int width = 960, int height = 480) {
     auto bill = std::make_shared<Bill>();
     bill->idBill = id;
@@ -75,7 +76,8 @@ struct CarouselRig {
 
 // Where the object's origin shows on the screen, in pixels from the top-left corner.
 inline platform::Vec2 OnScreen(const platform::SceneObject& object) {
-    const platform::Vec3 point = platform::SceneCamera::Main()->WorldToScreenPoint(object.WorldPosition());
+    const platform::Vec3 point =
+        platform::SceneCamera::Main()->WorldToScreenPoint(object.WorldPosition());
     return {point.x, point.y};
 }
 

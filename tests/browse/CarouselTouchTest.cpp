@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/DataValuesBetweenScenes.h"
 #include "app/TestTouches.h"
+#include "browse/SubMenuItem.h"
 #include "support/AppFixture.h"
 
 #include <gmock/gmock.h>
@@ -32,7 +33,9 @@ protected:
     void Swipe(float fromX, float toX, float seconds) {
         touches.Script().Swipe({fromX, 960}, {toX, 960}, seconds);
     }
-    void TapItem(int index) { touches.Script().Tap(browsetest::OnScreen(rig->items[index]->Object())); }
+    void TapItem(int index) {
+        touches.Script().Tap(browsetest::OnScreen(rig->items[index]->Object()));
+    }
 
     testsupport::AppFixture fx;
     apptest::TestTouches touches{fx.Engine()};
@@ -96,7 +99,8 @@ TEST_F(CarouselTouchTest, TheCentredPreviousFamiliesItemOpensItsPage) {
     DataValuesBetweenScenes::instance().indexBilletesFamPasadas = 0;
     TapItem(0);
     Play(3);
-    EXPECT_THAT(fx.Device().openedUrls, ElementsAre(AppSettings::Current().previousFamiliesPageUrl));
+    EXPECT_THAT(fx.Device().openedUrls,
+                ElementsAre(AppSettings::Current().previousFamiliesPageUrl));
     EXPECT_EQ(fx.Engine().ActiveSceneName(), "MainUI");
 }
 
@@ -117,6 +121,28 @@ TEST_F(CarouselTouchTest, TapsAreIgnoredWhileTapHandlingIsOff) {
     TapItem(1); // scrolls and opens at once
     Play(3);
     EXPECT_EQ(fx.Engine().ActiveSceneName(), "BilleteMain");
+}
+
+TEST_F(CarouselTouchTest, APartOfTheCentredItemTakesATapOverItsOwnCollider) {
+    rig->Taps().handleTouches = false;
+    platform::SceneObject& part = fx.Engine().CreateObject("Part", &rig->items[0]->Object());
+    part.SetLocalScale({0.5f, 0.5f, 1});
+    part.AddComponent<platform::BoxCollider>();
+    auto& sub = part.AddComponent<Trevlin::SubMenuItem>();
+    sub.OwnerMenu = rig->items[0];
+    int taps = 0;
+    sub.OnClick.Add(platform::noOwner, [&taps] { ++taps; });
+
+    touches.Script().Tap(browsetest::OnScreen(part));
+    Play(3);
+    EXPECT_EQ(taps, 1);
+    touches.Script().Tap(browsetest::OnScreen(part) + platform::Vec2{200, 0}); // beside the part
+    Play(3);
+    EXPECT_EQ(taps, 1);
+    rig->menu->UpdateCurrentMenuPosition(2.0f); // its item no longer centred
+    touches.Script().Tap(browsetest::OnScreen(part));
+    Play(3);
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace

@@ -90,6 +90,7 @@ TEST_F(HelpAreaTest, InsideTheHelpAreaTheButtonsOnlySwitchTheTopic) {
     fx.RunFrames(1);
     Press("Ayuda: Billetes");
     EXPECT_THAT(Shown(), ElementsAre("AreaBills"));
+    EXPECT_FALSE(Find("PanelMainMenu")); // and so does the main menu
     EXPECT_EQ(fx.Engine().ActiveSceneName(), "HelpMain");
     EXPECT_THAT(DataValuesBetweenScenes::instance().stackScenes, IsEmpty());
 }

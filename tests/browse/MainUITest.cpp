@@ -5,6 +5,7 @@
 #include "app/AppSettings.h"
 #include "app/DataValuesBetweenScenes.h"
 #include "browse/AccessibleBill.h"
+#include "browse/BanknoteSelector.h"
 #include "browse/MenuManager.h"
 #include "browse/SortBills.h"
 #include "catalogue/DataManager.h"
@@ -95,7 +96,11 @@ TEST_F(MainUITest, WithoutACatalogueInTheStoreTheShippedOneIsShownNewestFirst) {
     for (int i = 0; i < 6; ++i) {
         const Bill& bill = *Item(i).billete;
         EXPECT_EQ(bill.index, i);
-        EXPECT_TRUE(Item(i).Object().GetComponent<platform::MeshRenderer>()->SharedMaterial()->MainTexture());
+        EXPECT_TRUE(Item(i)
+                        .Object()
+                        .GetComponent<platform::MeshRenderer>()
+                        ->SharedMaterial()
+                        ->MainTexture());
         EXPECT_EQ(Item(i).Object().LocalScale(),
                   (platform::Vec3{bill.width / 480.0f, bill.height / 480.0f, 0.0f}));
     }
@@ -158,7 +163,10 @@ TEST_F(MainUITest, TheSortButtonCyclesTheOrdersWithTheirFootersAndTexts) {
         EXPECT_EQ(ShownIds(), press.ids) << press.footer;
     }
     EXPECT_EQ(SortBills::currentSortType, SortType::ReleaseDate);
-    auto* icon = fx.Engine().FindActiveObject("SortButton")->FindChild("Icon")->GetComponent<platform::Image>();
+    auto* icon = fx.Engine()
+                     .FindActiveObject("SortButton")
+                     ->FindChild("Icon")
+                     ->GetComponent<platform::Image>();
     EXPECT_EQ(icon->sprite.name, "Icons/SortByDate");
 
     // Leaving the first note clears the footer until the next press.
@@ -214,7 +222,8 @@ TEST_F(MainUITest, AStoredCatalogueIsLoadedWhenTheStoreHoldsNone) {
     Open();
     EXPECT_THAT(ShownIds(), ElementsAre(8, 9));
     EXPECT_EQ(Shown("UpperText"), "6 May 2011");
-    EXPECT_TRUE(Item(0).Object().GetComponent<platform::MeshRenderer>()->SharedMaterial()->MainTexture());
+    EXPECT_TRUE(
+        Item(0).Object().GetComponent<platform::MeshRenderer>()->SharedMaterial()->MainTexture());
 }
 
 TEST_F(MainUITest, AMissingReferenceInTheBuildOpensTheLoadingScreen) {
@@ -236,6 +245,14 @@ TEST_F(MainUITest, WithNoBillsAnywhereTheBuildEndsInAnUnknownError) {
     EXPECT_EQ(fx.Engine().ActiveSceneName(), "MainUI");
     EXPECT_TRUE(fx.App().HasErrorContaining("Unknown Error"));
     EXPECT_FALSE(Menu().Enabled());
+}
+
+TEST_F(MainUITest, TheBanknoteSelectorOpensTheViewerWithoutAHistoryEntry) {
+    Open();
+    Carousel().AddComponent<BanknoteSelector>().BanknoteSelected(42);
+    fx.RunFrames(1);
+    EXPECT_EQ(fx.Engine().ActiveSceneName(), "BilleteMain");
+    EXPECT_TRUE(DataValuesBetweenScenes::instance().stackScenes.empty());
 }
 
 class MainUIReaderTest : public MainUITest {
@@ -282,7 +299,8 @@ TEST_F(MainUIReaderTest, TheSortIsSpokenAndActivatingNotesOpensThem) {
 TEST_F(MainUIReaderTest, ThePreviousFamiliesItemOpensTheWithdrawnNotesPageByTheReader) {
     Open();
     Item(6).Object().GetComponent<AccessibleBill>()->Interact();
-    EXPECT_THAT(fx.Device().openedUrls, ElementsAre(AppSettings::Current().withdrawnBanknotesPageUrl));
+    EXPECT_THAT(fx.Device().openedUrls,
+                ElementsAre(AppSettings::Current().withdrawnBanknotesPageUrl));
 }
 
 TEST_F(MainUIReaderTest, LeavingTheScreenClearsItsHandlers) {

@@ -48,7 +48,7 @@ TEST_F(MenuTest, IndexAndOffsetFollowThePosition) {
         float p;
         int index;
         float offset;
-    } cases[] = {{0.0f, -1, 0.0f}, {0.4f, -1, 0.4f}, {1.0f, 0, 0.0f},   {2.5f, 1, 0.5f},
+    } cases[] = {{0.0f, -1, 0.0f}, {0.4f, -1, 0.4f},  {1.0f, 0, 0.0f}, {2.5f, 1, 0.5f},
                  {3.5f, 3, 0.5f},  {3.25f, 2, 0.25f}, {7.6f, 7, 0.4f}, {8.0f, 7, 0.0f}};
     for (const auto& c : cases) {
         rig.menu->UpdateCurrentMenuPosition(c.p);

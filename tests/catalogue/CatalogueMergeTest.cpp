@@ -2,7 +2,7 @@
 
 #include "CatalogueSamples.h"
 #include "catalogue/CatalogueError.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -45,16 +45,7 @@ std::shared_ptr<Bill> WithInfoUv(std::shared_ptr<Bill> bill, std::string infoUV)
 // Keeps the merge's log lines for inspection instead of printing them.
 class CatalogueMerge : public testing::Test {
 protected:
-    void SetUp() override {
-        previousSink = platform::SetLogSink(
-            [this](platform::LogKind, std::string_view line) { lines.emplace_back(line); });
-    }
-    void TearDown() override { platform::SetLogSink(previousSink); }
-
-    std::vector<std::string> lines;
-
-private:
-    platform::LogSink previousSink;
+    testsupport::LogCapture log;
 };
 
 struct MergeCase {
@@ -202,7 +193,7 @@ TEST_F(CatalogueMerge, LogsTheDatesAndTheNamesOfTheBillsTakenIn) {
     Save stored = Stored();
     MergeCatalogue(stored,
                    Doc(" 200", {B(1, "150", "Uno"), B(2, "50", "Dos"), B(3, "100", "Tres")}));
-    EXPECT_EQ(lines,
+    EXPECT_EQ(log.all,
               (std::vector<std::string>{"update_date_save json memoria100",
                                         "save.update_date json localapp 200", "Uno", "Tres"}));
 }

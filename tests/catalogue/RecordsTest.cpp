@@ -98,7 +98,7 @@ TEST(DebugText, RecordsPrintEveryFieldLine) {
                                    elementText + secondBill);
 }
 
-TEST(PictureReports, ThreePerBillAndOnePerAnimatedOrLocalElement) {
+TEST(PictureReports, ThreePerBillAndOnePerElementLocalOrNot) {
     auto gif = El(1, "");
     gif->isGif = true;
     auto local = B(1, "", "", {El(1, ""), El(2, ""), gif});
@@ -106,8 +106,8 @@ TEST(PictureReports, ThreePerBillAndOnePerAnimatedOrLocalElement) {
     const auto remote = B(2, "", "", {El(1, ""), gif, gif});
     EXPECT_EQ(CountPictureReports(Save{}), 0u);
     EXPECT_EQ(CountPictureReports(Doc("", {local})), 3u + 3u);
-    EXPECT_EQ(CountPictureReports(Doc("", {remote})), 3u + 2u);
-    EXPECT_EQ(CountPictureReports(Doc("", {local, remote, B(3, "", "")})), 6u + 5u + 3u);
+    EXPECT_EQ(CountPictureReports(Doc("", {remote})), 3u + 3u);
+    EXPECT_EQ(CountPictureReports(Doc("", {local, remote, B(3, "", "")})), 6u + 6u + 3u);
 }
 
 } // namespace

@@ -144,15 +144,17 @@ TEST(ShippedCatalogue, ElementTypesAreConsistent) {
     EXPECT_EQ(names[3], "Relieve sensible al tacto");
 }
 
-// The start-up screen waits for 3 reports per bill and 1 per element; every element must be
-// reported (animated, or still in a local bill) or the progress never reaches 100 %.
-TEST(ShippedCatalogue, EveryPictureIsReported) {
+// The start-up screen waits for 3 reports per bill and 1 per element: six notes with 34 elements
+// make 52, and every note is local, so all its pictures are built in.
+TEST(ShippedCatalogue, ReportsEveryPicture) {
     Save save = ReadShippedCatalogue();
-    size_t expected = 0;
+    std::size_t elements = 0;
     for (const auto& bill : save.bills) {
-        expected += 3 + bill->elements.size();
+        EXPECT_TRUE(bill->isLocal) << bill->nameBill;
+        elements += bill->elements.size();
     }
-    EXPECT_EQ(CountPictureReports(save), expected);
+    EXPECT_EQ(elements, 34u);
+    EXPECT_EQ(CountPictureReports(save), 52u);
 }
 
 // An animated picture must stay inside the shipped content directory.

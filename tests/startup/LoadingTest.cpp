@@ -4,12 +4,12 @@
 #include "app/AppSettings.h"
 #include "catalogue/CatalogueWriter.h"
 #include "catalogue/DataManager.h"
+#include "platform/reader/StandardScreenReader.h"
 #include "startup/StartupFixture.h"
 #include "startup/StorePage.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -36,7 +36,8 @@ protected:
     }
     // Puts a catalogue in the store's memory and counts it, as a load of the stored file does.
     void Catalogue(int bills, int elementsPerBill) {
-        DataManager::instance().Data = std::make_shared<Save>(SmallCatalogue(bills, elementsPerBill));
+        DataManager::instance().Data =
+            std::make_shared<Save>(SmallCatalogue(bills, elementsPerBill));
         loading().CountTotalData();
     }
 
@@ -227,14 +228,23 @@ TEST_F(VersionGateTest, UnsupportedVersionLoadsAndWaitsOnTheDialog) {
 
     popup.ClickButtonUpdate();
     EXPECT_EQ(app.Device().openedUrls,
-              (std::vector<std::string>{StorePageUrl(platform::RuntimePlatform::Desktop,
-                                                     AppSettings::Current())}));
+              (std::vector<std::string>{
+                  StorePageUrl(platform::RuntimePlatform::Desktop, AppSettings::Current())}));
     EXPECT_TRUE(app.alert->ActiveSelf());
     EXPECT_TRUE(loading().isPaused);
 
     popup.ClickButtonContinue();
     EXPECT_FALSE(app.alert->ActiveSelf());
     EXPECT_FALSE(loading().isPaused);
+}
+
+TEST_F(VersionGateTest, ScreenReaderLandsOnTheDialog) {
+    auto reader = platform::InstallScreenReader(true);
+    app.Web().Answer(VersionUrl(), ScriptedAnswer::Ok("false"));
+    Start();
+    ASSERT_TRUE(app.RunUntilSettled());
+    ASSERT_NE(reader->FocusedObject(), nullptr);
+    EXPECT_TRUE(reader->FocusedObject()->IsDescendantOf(*app.alert));
 }
 
 TEST_F(VersionGateTest, UnsupportedVersionWithoutStoreUsesTheShippedCatalogue) {
@@ -283,11 +293,12 @@ TEST_P(StorePageOnDevice, UpdateOpensThePlatformsStorePage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Platforms, StorePageOnDevice,
-    ::testing::Values(
-        StoreCase{platform::RuntimePlatform::Android, "market://details?id=org.prueba.app"},
-        StoreCase{platform::RuntimePlatform::IPhonePlayer, "itms-apps://itunes.apple.com/app/id123"},
-        StoreCase{platform::RuntimePlatform::Desktop,
-                  "https://play.google.com/store/apps/details?id=org.prueba.app"}));
+    ::testing::Values(StoreCase{platform::RuntimePlatform::Android,
+                                "market://details?id=org.prueba.app"},
+                      StoreCase{platform::RuntimePlatform::IPhonePlayer,
+                                "itms-apps://itunes.apple.com/app/id123"},
+                      StoreCase{platform::RuntimePlatform::Desktop,
+                                "https://play.google.com/store/apps/details?id=org.prueba.app"}));
 
 // --- Subscriptions -------------------------------------------------------------------------
 

@@ -3,9 +3,8 @@
 #include "app/DataValuesBetweenScenes.h"
 #include "startup/StartupFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,7 +32,8 @@ struct GateCase {
     bool passes;
 };
 
-class PlayAnimationGate : public PlayAnimationTest, public ::testing::WithParamInterface<GateCase> {};
+class PlayAnimationGate : public PlayAnimationTest,
+                          public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(PlayAnimationGate, SendsToTheTermsUnlessAcceptedAndNotUnderReview) {
     DataValuesBetweenScenes::instance().viewContract = GetParam().viewContract;

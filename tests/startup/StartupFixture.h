@@ -8,6 +8,7 @@
 #include "catalogue/DataManager.h"
 #include "catalogue/NetworkController.h"
 #include "platform/core/Scene.h"
+#include "platform/reader/AccessibleElement.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "startup/Loading.h"
@@ -136,8 +137,11 @@ private:
 
         platform::SceneObject& dialog = scene.CreateObject("Alert");
         auto& popup = dialog.AddComponent<AlertPopup>();
-        popup.text = scene.CreateObject("Titulo", &dialog).AddComponent<platform::Text>();
-        popup.textButtonUpdate = scene.CreateObject("Update", &dialog).AddComponent<platform::Text>();
+        platform::SceneObject& title = scene.CreateObject("Titulo", &dialog);
+        popup.text = title.AddComponent<platform::Text>();
+        title.AddComponent<platform::AccessibleElement>();
+        popup.textButtonUpdate =
+            scene.CreateObject("Update", &dialog).AddComponent<platform::Text>();
         popup.textButtonContinue =
             scene.CreateObject("Continue", &dialog).AddComponent<platform::Text>();
         dialog.SetActive(false);

@@ -1,7 +1,7 @@
 // The service answering over real HTTPS: one service for the suite, faults switched through its
 // control file.
 #include "CatalogueFixture.h"
-#include "TempFolder.h"
+#include "support/TempDirectory.h"
 #include "TestClient.h"
 #include "catalogue-service/CatalogueReplies.h"
 #include "catalogue-service/ServiceProcess.h"
@@ -29,19 +29,19 @@ std::vector<int> BillIds(const std::string& body) {
 class CatalogueServiceTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder = std::make_unique<TempFolder>();
+        folder = std::make_unique<testsupport::TempDirectory>();
         ServiceProcess::Options options;
         options.catalogue = folder->Write("catalogue.json", testCatalogue);
         options.extraArguments = {"--min-version-android", "45",
                                   "--min-version-ios",     "30",
-                                  "--fault-file",          folder->Path("faults").string()};
+                                  "--fault-file",          (*folder / "faults").string()};
         service = std::make_unique<ServiceProcess>(options);
     }
     static void TearDownTestSuite() {
         service.reset();
         folder.reset();
     }
-    void TearDown() override { folder->Remove("faults"); }
+    void TearDown() override { std::filesystem::remove(*folder / "faults"); }
 
     static void SetFaults(std::string_view rules) { folder->Write("faults", rules); }
 
@@ -51,7 +51,7 @@ protected:
         return client->Get(("/Fajovia/" + path).c_str());
     }
 
-    static inline std::unique_ptr<TempFolder> folder;
+    static inline std::unique_ptr<testsupport::TempDirectory> folder;
     static inline std::unique_ptr<ServiceProcess> service;
 };
 

@@ -1,7 +1,7 @@
 // The service as a program: its own start-up options, a catalogue edited while it runs, how it
 // ends, and the certificates it is tested with.
 #include "CatalogueFixture.h"
-#include "TempFolder.h"
+#include "support/TempDirectory.h"
 #include "TestClient.h"
 #include "catalogue-service/CatalogueReplies.h"
 #include "catalogue-service/ServiceProcess.h"
@@ -28,13 +28,13 @@ protected:
         return TrustingClient(service.Port())->Get(("/Fajovia/" + path).c_str());
     }
 
-    TempFolder folder;
+    testsupport::TempDirectory folder;
 };
 
 TEST_F(ServiceRunTest, DefaultsToVersion40AndTakesFaultsFromTheCommandLine) {
     ServiceProcess::Options options = OptionsFor(testCatalogue);
     options.extraArguments = {"--fault", "getActiveBills=status:500", "--fault-file",
-                              folder.Path("faults").string()};
+                              (folder / "faults").string()};
     ServiceProcess service(options);
 
     struct Case {
@@ -83,7 +83,7 @@ TEST_F(ServiceRunTest, BrokenOrMissingCatalogueAnswers500UntilMended) {
     const std::string catalogueTexts[] = {"{\"bills\": [", ""};
     for (const std::string& broken : catalogueTexts) {
         if (broken.empty()) {
-            folder.Remove("catalogue.json");
+            std::filesystem::remove(folder / "catalogue.json");
         } else {
             folder.Write("catalogue.json", broken);
         }
@@ -129,7 +129,7 @@ TEST_F(ServiceRunTest, EndsByItselfAfterItsRunTime) {
 
 TEST_F(ServiceRunTest, DoesNotStartWithoutAUsableCertificateOrWithBadOptions) {
     ServiceProcess::Options noKey = OptionsFor(testCatalogue);
-    noKey.key = folder.Path("missing.key");
+    noKey.key = folder / "missing.key";
     ServiceProcess::Options wrongKey = OptionsFor(testCatalogue);
     wrongKey.key = ServiceProcess::TestCertDir() / "untrusted.key";
     ServiceProcess::Options badFault = OptionsFor(testCatalogue);

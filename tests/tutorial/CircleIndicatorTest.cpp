@@ -54,15 +54,15 @@ TEST_P(CircleIndicatorStates, PlacesOrSlidesTheFill) {
 
 constexpr float step = slideSpeed / 60.0f;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CircleIndicatorStates,
-    ::testing::Values(IndicatorCase{true, false, true, 0.0f, 0.0f},
-                      IndicatorCase{true, false, false, 0.0f, 0.0f},
-                      IndicatorCase{true, true, true, -fillWidth + step, 0.0f},
-                      IndicatorCase{true, true, false, fillWidth - step, 0.0f},
-                      IndicatorCase{false, true, true, step, fillWidth},
-                      IndicatorCase{false, true, false, -step, -fillWidth},
-                      IndicatorCase{false, false, true, -fillWidth, -fillWidth}));
+INSTANTIATE_TEST_SUITE_P(Cases, CircleIndicatorStates,
+                         ::testing::Values(IndicatorCase{true, false, true, 0.0f, 0.0f},
+                                           IndicatorCase{true, false, false, 0.0f, 0.0f},
+                                           IndicatorCase{true, true, true, -fillWidth + step, 0.0f},
+                                           IndicatorCase{true, true, false, fillWidth - step, 0.0f},
+                                           IndicatorCase{false, true, true, step, fillWidth},
+                                           IndicatorCase{false, true, false, -step, -fillWidth},
+                                           IndicatorCase{false, false, true, -fillWidth,
+                                                         -fillWidth}));
 
 TEST_F(CircleIndicatorTest, SlideTakesHalfASecondAtTheDefaults) {
     circle->SetActiveIndicator(true, true, true);

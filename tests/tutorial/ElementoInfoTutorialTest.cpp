@@ -20,7 +20,8 @@ protected:
             auto& title = scene.CreateObject("Title", &block).AddComponent<platform::Text>();
             title.color = titleColour;
             title.Object().SetLocalPosition({10, 0, 0});
-            auto& description = scene.CreateObject("Description", &block).AddComponent<platform::Text>();
+            auto& description =
+                scene.CreateObject("Description", &block).AddComponent<platform::Text>();
             description.Object().SetLocalPosition({20, -40, 0});
             platform::SceneObject& button = scene.CreateObject("Ready", &block);
             button.AddComponent<platform::Image>().color = buttonColour;
@@ -38,7 +39,9 @@ protected:
 
     platform::SceneObject& Button() { return *info->buttonReady; }
     platform::Color ImageColour() { return Button().GetComponent<platform::Image>()->color; }
-    platform::Color LabelColour() { return Button().Child(0).GetComponent<platform::Text>()->color; }
+    platform::Color LabelColour() {
+        return Button().Child(0).GetComponent<platform::Text>()->color;
+    }
 
     testsupport::AppFixture app;
     platform::Ref<ElementoInfoTutorial> info;

@@ -32,7 +32,7 @@ inline std::shared_ptr<platform::Texture> Solid(int width, int height, std::uint
     return texture;
 }
 
-struct ElementSpec {
+struct ElementRow {
     int id;
     bool isFront;
     float x, y, w, h;
@@ -44,24 +44,23 @@ struct ElementSpec {
     const char* picture;
 };
 
-inline std::shared_ptr<Element> MakeElement(const ElementSpec& spec) {
+inline std::shared_ptr<Element> MakeElement(const ElementRow& row) {
     auto element = std::make_shared<Element>();
-    element->idElement = spec.id;
-    element->isFront = spec.isFront;
-    element->coordX = spec.x;
-    element->coordY = spec.y;
-    element->width = spec.w;
-    element->height = spec.h;
-    element->elementType = {spec.type, spec.typeName};
-    element->isDesign = spec.isDesign;
-    element->isRightLock = spec.isRightLock;
-    element->isGif = spec.isGif;
-    element->descriptionElement =
-        std::string("Descripción del elemento ") + std::to_string(spec.id);
-    if (spec.isGif) {
-        element->gifPath = std::string("AnimatedElements/") + spec.picture;
+    element->idElement = row.id;
+    element->isFront = row.isFront;
+    element->coordX = row.x;
+    element->coordY = row.y;
+    element->width = row.w;
+    element->height = row.h;
+    element->elementType = {row.type, row.typeName};
+    element->isDesign = row.isDesign;
+    element->isRightLock = row.isRightLock;
+    element->isGif = row.isGif;
+    element->descriptionElement = std::string("Descripción del elemento ") + std::to_string(row.id);
+    if (row.isGif) {
+        element->gifPath = std::string("AnimatedElements/") + row.picture;
     } else {
-        element->textureName = spec.picture;
+        element->textureName = row.picture;
     }
     element->isActive = true;
     return element;

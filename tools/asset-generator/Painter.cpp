@@ -92,22 +92,28 @@ void Painter::FillRect(float x, float y, float w, float h, Rgba c) {
     }
 }
 
+Painter::PixelPath Painter::ToPixels(const std::vector<Vec2>& points) const {
+    PixelPath path;
+    path.points.reserve(points.size() + 1);
+    for (Vec2 p : points) {
+        const Vec2 q = ToPixel(p);
+        path.points.push_back(q);
+        path.minX = std::min(path.minX, q.x);
+        path.maxX = std::max(path.maxX, q.x);
+        path.minY = std::min(path.minY, q.y);
+        path.maxY = std::max(path.maxY, q.y);
+    }
+    return path;
+}
+
 // Even-odd scanline fill with four sub-rows per pixel and exact horizontal coverage.
 void Painter::FillPolygon(const std::vector<Vec2>& points, Rgba c) {
     if (points.size() < 3) {
         return;
     }
-    std::vector<Vec2> px;
-    px.reserve(points.size());
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (Vec2 p : points) {
-        Vec2 q = ToPixel(p);
-        px.push_back(q);
-        minX = std::min(minX, q.x);
-        maxX = std::max(maxX, q.x);
-        minY = std::min(minY, q.y);
-        maxY = std::max(maxY, q.y);
-    }
+    const PixelPath path = ToPixels(points);
+    const std::vector<Vec2>& px = path.points;
+    const float minX = path.minX, minY = path.minY, maxX = path.maxX, maxY = path.maxY;
     int x0 = std::max(clipX0, static_cast<int>(std::floor(minX)));
     int x1 = std::min(clipX1, static_cast<int>(std::ceil(maxX)));
     int y0 = std::max(clipY0, static_cast<int>(std::floor(minY)));
@@ -191,16 +197,9 @@ void Painter::Polyline(const std::vector<Vec2>& points, float width, Rgba c, boo
         return;
     }
     float hw = std::max(0.35f, width * scale * 0.5f);
-    std::vector<Vec2> px;
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (Vec2 p : points) {
-        Vec2 q = ToPixel(p);
-        px.push_back(q);
-        minX = std::min(minX, q.x);
-        maxX = std::max(maxX, q.x);
-        minY = std::min(minY, q.y);
-        maxY = std::max(maxY, q.y);
-    }
+    PixelPath path = ToPixels(points);
+    std::vector<Vec2>& px = path.points;
+    const float minX = path.minX, minY = path.minY, maxX = path.maxX, maxY = path.maxY;
     if (closed) {
         px.push_back(px.front());
     }

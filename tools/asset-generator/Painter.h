@@ -58,6 +58,13 @@ public:
 private:
     Vec2 ToPixel(Vec2 p) const { return {p.x * scale + offsetX, p.y * scale + offsetY}; }
 
+    // Points in pixels with the box around them.
+    struct PixelPath {
+        std::vector<Vec2> points;
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    };
+    PixelPath ToPixels(const std::vector<Vec2>& points) const;
+
     Image& image;
     float scale;
     float offsetX;

@@ -11,9 +11,9 @@ namespace platform {
 
 namespace {
 
-// Longer waits are surely typos, and a run must end.
+// Longer waits are surely typos, and a run must end. Larger counts (frames, vibrations) too.
 constexpr float maxSeconds = 24.0f * 3600.0f;
-constexpr int maxFrames = 10'000'000;
+constexpr int maxCount = 10'000'000;
 
 enum class Shape { None, Text, Numbers, SecondsThenText, File, Reader, Tracker, KeyValue };
 
@@ -43,6 +43,9 @@ const std::map<std::string, VerbInfo, std::less<>>& Verbs() {
         {"expect-spoken", {ScriptVerb::ExpectSpoken, Shape::Text}},
         {"clear-spoken", {ScriptVerb::ClearSpoken, Shape::None}},
         {"expect-open", {ScriptVerb::ExpectOpen, Shape::Text}},
+        {"expect-vibrations", {ScriptVerb::ExpectVibrations, Shape::Numbers, 1}},
+        {"expect-object", {ScriptVerb::ExpectObject, Shape::Text}},
+        {"expect-no-object", {ScriptVerb::ExpectNoObject, Shape::Text}},
         {"reader", {ScriptVerb::ReaderNext, Shape::Reader}},
         {"tracker", {ScriptVerb::Tracker, Shape::Tracker}},
         {"set-pref", {ScriptVerb::SetPref, Shape::KeyValue}},
@@ -104,12 +107,14 @@ float ParseSeconds(std::string_view word, int line) {
     return seconds;
 }
 
-int ParseFrameCount(std::string_view word, int line) {
+// A whole count from 0 to maxCount; `what` names it in the message.
+int ParseCount(std::string_view word, int line, std::string_view what) {
     int value = 0;
     const auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (failure != std::errc{} || end != word.data() + word.size() || value < 0 ||
-        value > maxFrames) {
-        throw ScriptError(line, "not a frame count (0 to 10000000): " + std::string(word));
+        value > maxCount) {
+        throw ScriptError(line,
+                          "not " + std::string(what) + " (0 to 10000000): " + std::string(word));
     }
     return value;
 }
@@ -162,7 +167,10 @@ void ParseNumbers(ScriptCommand& command, const VerbInfo& info, std::string_view
     }
     switch (info.verb) {
     case ScriptVerb::Frames:
-        command.frames = ParseFrameCount(words[0], command.line);
+        command.frames = ParseCount(words[0], command.line, "a frame count");
+        return;
+    case ScriptVerb::ExpectVibrations:
+        command.count = ParseCount(words[0], command.line, "a vibration count");
         return;
     case ScriptVerb::Wait:
         command.seconds = ParseSeconds(words[0], command.line);
@@ -335,6 +343,10 @@ std::string ScriptUsage() {
            "                            contains TEXT\n"
            "  clear-spoken              forget what was spoken so far\n"
            "  expect-open URL           URL was opened in the browser\n"
+           "  expect-vibrations N       the device was asked to vibrate exactly N times since\n"
+           "                            the start\n"
+           "  expect-object NAME        an object named NAME is active\n"
+           "  expect-no-object NAME     no active object is named NAME\n"
            "  reader next|previous|activate   the screen reader's gestures\n"
            "  reader on|off             switch the screen reader on or off\n"
            "  tracker found|lost TARGET the image tracker reports a target\n"

@@ -31,6 +31,9 @@ enum class ScriptVerb {
     ExpectSpoken,
     ClearSpoken,
     ExpectOpen,
+    ExpectVibrations,
+    ExpectObject,
+    ExpectNoObject,
     ReaderNext,
     ReaderPrevious,
     ReaderActivate,
@@ -52,6 +55,8 @@ struct ScriptCommand {
     // Wait, hold and swipe durations and wait-scene / wait-text limits, in seconds.
     float seconds = 0.0f;
     int frames = 0;
+    // expect-vibrations: how many vibrations.
+    int count = 0;
     // The text, object, scene, file, address or preference key's value the command names, with
     // its escapes decoded.
     std::string text;

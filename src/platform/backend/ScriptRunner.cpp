@@ -4,6 +4,7 @@
 #include "platform/backend/ShownText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
+#include "platform/device/DesktopDevice.h"
 #include "platform/io/Preferences.h"
 #include "platform/reader/RecordingVoice.h"
 #include "platform/reader/ScreenReader.h"
@@ -69,11 +70,25 @@ ScriptRunner::ScriptRunner(FrameLoop& loop, std::ostream& out, ScriptWitnesses w
     : loop(loop), out(out), witnesses(witnesses) {}
 
 bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
+    // Preferences set at the top of a script are stored before the first scene starts, the way
+    // a later start of the app finds them.
+    std::size_t first = 0;
+    while (first < commands.size() && commands[first].verb == ScriptVerb::SetPref) {
+        ++first;
+    }
+    RunCommands(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(first));
     // The first frame builds the first scene, the second starts its components.
     while (loop.GetEngine().FrameCount() < 2) {
         loop.Step();
     }
-    for (const ScriptCommand& command : commands) {
+    RunCommands(commands.begin() + static_cast<std::ptrdiff_t>(first), commands.end());
+    return failures == 0;
+}
+
+void ScriptRunner::RunCommands(std::vector<ScriptCommand>::const_iterator begin,
+                               std::vector<ScriptCommand>::const_iterator end) {
+    for (auto it = begin; it != end; ++it) {
+        const ScriptCommand& command = *it;
         try {
             Execute(command);
         } catch (const ExpectationFailure& failure) {
@@ -90,7 +105,6 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
                 << std::endl;
         }
     }
-    return failures == 0;
 }
 
 void ScriptRunner::Execute(const ScriptCommand& command) {
@@ -164,6 +178,13 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         return;
     case ScriptVerb::ExpectOpen:
         ExpectOpen(command.text);
+        return;
+    case ScriptVerb::ExpectVibrations:
+        ExpectVibrations(command.count);
+        return;
+    case ScriptVerb::ExpectObject:
+    case ScriptVerb::ExpectNoObject:
+        ExpectObject(command.text, command.verb == ScriptVerb::ExpectObject);
         return;
     case ScriptVerb::ReaderNext:
     case ScriptVerb::ReaderPrevious:
@@ -292,6 +313,27 @@ void ScriptRunner::ExpectOpen(const std::string& url) const {
         throw ExpectationFailure(opened.empty()
                                      ? "nothing was opened"
                                      : "not opened; the last address was " + opened.back());
+    }
+}
+
+void ScriptRunner::ExpectVibrations(int count) const {
+    if (witnesses.device == nullptr) {
+        throw std::runtime_error("this run counts no vibrations");
+    }
+    const int vibrations = witnesses.device->VibrationCount();
+    if (vibrations != count) {
+        throw ExpectationFailure("the device vibrated " + std::to_string(vibrations) +
+                                 (vibrations == 1 ? " time" : " times"));
+    }
+}
+
+void ScriptRunner::ExpectObject(const std::string& name, bool active) const {
+    const bool found = loop.GetEngine().FindActiveObject(name) != nullptr;
+    if (active && !found) {
+        throw ExpectationFailure("no active object has that name");
+    }
+    if (!active && found) {
+        throw ExpectationFailure("an active object has that name");
     }
 }
 

@@ -14,15 +14,6 @@ namespace platform {
 
 namespace {
 
-ScreenBox BoundsOf(const std::array<Vec2, 4>& corners) {
-    ScreenBox box{corners[0], corners[0]};
-    for (const Vec2& c : corners) {
-        box.min = {std::min(box.min.x, c.x), std::min(box.min.y, c.y)};
-        box.max = {std::max(box.max.x, c.x), std::max(box.max.y, c.y)};
-    }
-    return box;
-}
-
 // Whether some of `box` lies inside `limit`: a shared area, not only a shared edge.
 bool Overlaps(const ScreenBox& box, const ScreenBox& limit) {
     return std::min(box.max.x, limit.max.x) > std::max(box.min.x, limit.min.x) &&

@@ -37,7 +37,10 @@ struct GameTimeWait {
 struct RealTimeWait {
     float seconds;
 };
+// Not an aggregate on purpose: GCC 12 destroys an aggregate temporary written in a co_await
+// operand twice (see until()), a constructed one only once.
 struct ConditionWait {
+    explicit ConditionWait(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
 };
 
@@ -50,16 +53,18 @@ inline GameTimeWait seconds(float s) {
 inline RealTimeWait realtime_seconds(float s) {
     return {s};
 }
-// GCC 12 destroys a temporary inside a co_await operand twice, so a predicate written in place
-// must own nothing that a destructor releases (capture `this` or plain values only); a predicate
-// that holds shared pointers or strings is made a named variable first and passed by name.
+// GCC 12 destroys an aggregate temporary inside a co_await operand twice (a lambda, or a braced
+// struct without constructors; objects made by a constructor or returned by a function are
+// fine), so a predicate written in place must own nothing that a destructor releases (capture
+// `this` or plain values only); a predicate that holds shared pointers or strings is made a
+// named variable first and passed by name.
 template <class Predicate>
     requires std::is_invocable_r_v<bool, Predicate&>
 ConditionWait until(Predicate&& condition) {
     static_assert(std::is_lvalue_reference_v<Predicate> ||
                       std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
                   "a predicate written inside co_await must capture nothing with a destructor");
-    return {std::function<bool()>(std::forward<Predicate>(condition))};
+    return ConditionWait(std::function<bool()>(std::forward<Predicate>(condition)));
 }
 
 template <class A>

@@ -11,6 +11,10 @@
 namespace platform {
 
 struct RequestWait {
+    // A constructor, so that `co_await RequestWait{r}` is safe too: GCC 12 destroys an aggregate
+    // temporary in a co_await operand twice (see until() in Sequence.h).
+    explicit RequestWait(std::shared_ptr<WebRequest> r) : webRequest(std::move(r)) {}
+
     // Held, so the request stays alive (and running) while the sequence waits for it.
     std::shared_ptr<WebRequest> webRequest;
 
@@ -18,7 +22,7 @@ struct RequestWait {
 };
 
 inline RequestWait request(std::shared_ptr<WebRequest> webRequest) {
-    return {std::move(webRequest)};
+    return RequestWait(std::move(webRequest));
 }
 
 static_assert(ReadyAwaitable<RequestWait>, "sequences can co_await a request");

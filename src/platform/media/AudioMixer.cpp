@@ -18,29 +18,15 @@ constexpr std::int32_t highest = std::numeric_limits<std::int16_t>::max();
 AudioMixer::AudioMixer(int outputRate) : outputRate(std::max(1, outputRate)) {}
 
 AudioSourceId AudioMixer::CreateSource() {
-    const AudioSourceId id = nextId++;
-    sources.emplace(id, Source{});
-    return id;
+    return sources.Create();
 }
 
 void AudioMixer::DestroySource(AudioSourceId source) {
-    if (sources.erase(source) == 0) {
-        LogError("audio: DestroySource of unknown source " + std::to_string(source));
-    }
-}
-
-AudioMixer::Source* AudioMixer::Find(AudioSourceId source, const char* operation) {
-    const auto found = sources.find(source);
-    if (found == sources.end()) {
-        LogError(std::string("audio: ") + operation + " of unknown source " +
-                 std::to_string(source));
-        return nullptr;
-    }
-    return &found->second;
+    sources.Destroy(source);
 }
 
 void AudioMixer::Play(AudioSourceId id, AudioClipPtr clip, bool loop) {
-    Source* source = Find(id, "Play");
+    Source* source = sources.Find(id, "Play");
     if (source == nullptr) {
         return;
     }
@@ -61,7 +47,7 @@ void AudioMixer::Play(AudioSourceId id, AudioClipPtr clip, bool loop) {
 }
 
 void AudioMixer::Stop(AudioSourceId id) {
-    if (Source* source = Find(id, "Stop")) {
+    if (Source* source = sources.Find(id, "Stop")) {
         source->playing = false;
         source->paused = false;
         source->position = 0.0;
@@ -69,32 +55,28 @@ void AudioMixer::Stop(AudioSourceId id) {
 }
 
 void AudioMixer::Pause(AudioSourceId id) {
-    if (Source* source = Find(id, "Pause"); source != nullptr && source->playing) {
+    if (Source* source = sources.Find(id, "Pause"); source != nullptr && source->playing) {
         source->paused = true;
     }
 }
 
 void AudioMixer::Resume(AudioSourceId id) {
-    if (Source* source = Find(id, "Resume")) {
+    if (Source* source = sources.Find(id, "Resume")) {
         source->paused = false;
     }
 }
 
 void AudioMixer::SetVolume(AudioSourceId id, float volume) {
-    if (Source* source = Find(id, "SetVolume")) {
-        source->volume = ClampVolume(volume);
-    }
+    sources.SetVolume(id, volume);
 }
 
 void AudioMixer::SetMuted(AudioSourceId id, bool muted) {
-    if (Source* source = Find(id, "SetMuted")) {
-        source->muted = muted;
-    }
+    sources.SetMuted(id, muted);
 }
 
 bool AudioMixer::IsPlaying(AudioSourceId id) const {
-    const auto found = sources.find(id);
-    return found != sources.end() && found->second.playing && !found->second.paused;
+    const Source* source = sources.Find(id);
+    return source != nullptr && source->playing && !source->paused;
 }
 
 bool AudioMixer::MixSource(Source& source, std::span<std::int32_t> out) const {

@@ -5,9 +5,9 @@
 
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioOutput.h"
+#include "platform/media/AudioSourceTable.h"
 
 #include <cstdint>
-#include <map>
 #include <span>
 #include <vector>
 
@@ -45,15 +45,13 @@ private:
         bool muted = false;
     };
 
-    Source* Find(AudioSourceId source, const char* operation);
     // Adds the source to `sum` (stereo frames) and moves it on; false once a clip that is not
     // loop has ended.
     bool MixSource(Source& source, std::span<std::int32_t> sum) const;
 
     int outputRate;
-    std::map<AudioSourceId, Source> sources;
+    AudioSourceTable<Source> sources;
     std::vector<std::int32_t> sum; // kept between calls: the audio callback must not allocate
-    AudioSourceId nextId = 1;
 };
 
 } // namespace platform

@@ -19,6 +19,10 @@ int ReadFromMemory(GifFileType* gif, GifByteType* buffer, int length) {
     auto* reader = static_cast<MemoryReader*>(gif->UserData);
     const std::size_t wanted = length > 0 ? static_cast<std::size_t>(length) : 0;
     const std::size_t count = std::min(wanted, reader->bytes.size() - reader->offset);
+    if (count == 0) {
+        // An empty span may have no data pointer, which memcpy must never see.
+        return 0;
+    }
     std::memcpy(buffer, reader->bytes.data() + reader->offset, count);
     reader->offset += count;
     return static_cast<int>(count);

@@ -11,31 +11,11 @@ RecordingAudioOutput::RecordingAudioOutput(std::function<double()> clock)
     : clock(std::move(clock)) {}
 
 AudioSourceId RecordingAudioOutput::CreateSource() {
-    const AudioSourceId id = nextId++;
-    sources.emplace(id, Source{});
-    return id;
+    return sources.Create();
 }
 
 void RecordingAudioOutput::DestroySource(AudioSourceId source) {
-    if (sources.erase(source) == 0) {
-        LogError("audio: DestroySource of unknown source " + std::to_string(source));
-    }
-}
-
-RecordingAudioOutput::Source* RecordingAudioOutput::Find(AudioSourceId source,
-                                                         const char* operation) {
-    const auto found = sources.find(source);
-    if (found == sources.end()) {
-        LogError(std::string("audio: ") + operation + " of unknown source " +
-                 std::to_string(source));
-        return nullptr;
-    }
-    return &found->second;
-}
-
-const RecordingAudioOutput::Source* RecordingAudioOutput::Find(AudioSourceId source) const {
-    const auto found = sources.find(source);
-    return found == sources.end() ? nullptr : &found->second;
+    sources.Destroy(source);
 }
 
 void RecordingAudioOutput::Record(AudioEvent::Kind kind, AudioSourceId id, const Source& source) {
@@ -47,7 +27,7 @@ void RecordingAudioOutput::Record(AudioEvent::Kind kind, AudioSourceId id, const
 }
 
 void RecordingAudioOutput::Play(AudioSourceId id, AudioClipPtr clip, bool loop) {
-    Source* source = Find(id, "Play");
+    Source* source = sources.Find(id, "Play");
     if (source == nullptr) {
         return;
     }
@@ -65,7 +45,7 @@ void RecordingAudioOutput::Play(AudioSourceId id, AudioClipPtr clip, bool loop) 
 }
 
 void RecordingAudioOutput::Stop(AudioSourceId id) {
-    if (Source* source = Find(id, "Stop")) {
+    if (Source* source = sources.Find(id, "Stop")) {
         source->playing = false;
         source->paused = false;
         Record(AudioEvent::Kind::Stop, id, *source);
@@ -73,7 +53,7 @@ void RecordingAudioOutput::Stop(AudioSourceId id) {
 }
 
 void RecordingAudioOutput::Pause(AudioSourceId id) {
-    if (Source* source = Find(id, "Pause")) {
+    if (Source* source = sources.Find(id, "Pause")) {
         if (IsPlaying(id)) {
             source->paused = true;
             source->pausedAt = clock();
@@ -83,7 +63,7 @@ void RecordingAudioOutput::Pause(AudioSourceId id) {
 }
 
 void RecordingAudioOutput::Resume(AudioSourceId id) {
-    if (Source* source = Find(id, "Resume")) {
+    if (Source* source = sources.Find(id, "Resume")) {
         if (source->playing && source->paused) {
             source->startedAt += clock() - source->pausedAt;
             source->paused = false;
@@ -93,19 +73,15 @@ void RecordingAudioOutput::Resume(AudioSourceId id) {
 }
 
 void RecordingAudioOutput::SetVolume(AudioSourceId id, float volume) {
-    if (Source* source = Find(id, "SetVolume")) {
-        source->volume = ClampVolume(volume);
-    }
+    sources.SetVolume(id, volume);
 }
 
 void RecordingAudioOutput::SetMuted(AudioSourceId id, bool muted) {
-    if (Source* source = Find(id, "SetMuted")) {
-        source->muted = muted;
-    }
+    sources.SetMuted(id, muted);
 }
 
 bool RecordingAudioOutput::IsPlaying(AudioSourceId id) const {
-    const Source* source = Find(id);
+    const Source* source = sources.Find(id);
     if (source == nullptr || !source->playing || source->paused) {
         return false;
     }
@@ -113,17 +89,17 @@ bool RecordingAudioOutput::IsPlaying(AudioSourceId id) const {
 }
 
 float RecordingAudioOutput::Volume(AudioSourceId id) const {
-    const Source* source = Find(id);
+    const Source* source = sources.Find(id);
     return source != nullptr ? source->volume : 1.0f;
 }
 
 bool RecordingAudioOutput::Muted(AudioSourceId id) const {
-    const Source* source = Find(id);
+    const Source* source = sources.Find(id);
     return source != nullptr && source->muted;
 }
 
 double RecordingAudioOutput::Position(AudioSourceId id) const {
-    const Source* source = Find(id);
+    const Source* source = sources.Find(id);
     if (source == nullptr || !source->playing) {
         return 0.0;
     }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "platform/media/AudioOutput.h"
+#include "platform/media/AudioSourceTable.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -42,7 +42,7 @@ public:
     bool Muted(AudioSourceId source) const;
     // Seconds played of the current clip, pauses excluded (0 when stopped or ended).
     double Position(AudioSourceId source) const;
-    std::size_t SourceCount() const { return sources.size(); }
+    std::size_t SourceCount() const { return sources.Size(); }
 
 private:
     struct Source {
@@ -56,14 +56,11 @@ private:
         bool muted = false;
     };
 
-    Source* Find(AudioSourceId source, const char* operation);
-    const Source* Find(AudioSourceId source) const;
     void Record(AudioEvent::Kind kind, AudioSourceId id, const Source& source);
 
     std::function<double()> clock;
-    std::map<AudioSourceId, Source> sources;
+    AudioSourceTable<Source> sources;
     std::vector<AudioEvent> events;
-    AudioSourceId nextId = 1;
 };
 
 } // namespace platform

@@ -20,15 +20,6 @@ struct WalkState {
     std::optional<ScreenBox> clip;
 };
 
-ScreenBox BoundsOf(const std::array<Vec2, 4>& corners) {
-    ScreenBox box{corners[0], corners[0]};
-    for (const Vec2& c : corners) {
-        box.min = {std::min(box.min.x, c.x), std::min(box.min.y, c.y)};
-        box.max = {std::max(box.max.x, c.x), std::max(box.max.y, c.y)};
-    }
-    return box;
-}
-
 ScreenBox Intersect(const ScreenBox& a, const ScreenBox& b) {
     ScreenBox box{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
                   {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
@@ -82,6 +73,15 @@ struct Walk {
 };
 
 } // namespace
+
+ScreenBox BoundsOf(const std::array<Vec2, 4>& corners) {
+    ScreenBox box{corners[0], corners[0]};
+    for (const Vec2& c : corners) {
+        box.min = {std::min(box.min.x, c.x), std::min(box.min.y, c.y)};
+        box.max = {std::max(box.max.x, c.x), std::max(box.max.y, c.y)};
+    }
+    return box;
+}
 
 void WalkCanvas(const Canvas& canvas, const std::function<void(const UiVisit&)>& visit) {
     SceneObject& object = canvas.Object();

@@ -8,6 +8,7 @@
 #include "platform/math/Vec2.h"
 #include "platform/ui/Graphic.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -24,6 +25,9 @@ struct ScreenBox {
         return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
     }
 };
+
+// The smallest box holding all four corners.
+ScreenBox BoundsOf(const std::array<Vec2, 4>& corners);
 
 struct UiVisit {
     const Graphic& graphic;

@@ -1,7 +1,6 @@
 // Small helpers for the backend tests: the font to draw with, pixel reads and made-up pictures.
 #pragma once
 
-#include "platform/core/Log.h"
 #include "platform/media/Texture.h"
 
 #include <array>
@@ -61,25 +60,5 @@ inline int CountPixels(const platform::Texture& picture, int x0, int y0, int x1,
     }
     return count;
 }
-
-// Collects error lines while it lives.
-class ErrorLines {
-public:
-    ErrorLines()
-        : previous(platform::SetLogSink([this](platform::LogKind kind, std::string_view line) {
-              if (kind == platform::LogKind::Error) {
-                  lines.emplace_back(line);
-              }
-          })) {}
-    ~ErrorLines() { platform::SetLogSink(std::move(previous)); }
-    ErrorLines(const ErrorLines&) = delete;
-    ErrorLines& operator=(const ErrorLines&) = delete;
-
-    const std::vector<std::string>& Lines() const { return lines; }
-
-private:
-    std::vector<std::string> lines;
-    platform::LogSink previous;
-};
 
 } // namespace backendtest

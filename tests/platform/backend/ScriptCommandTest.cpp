@@ -75,6 +75,29 @@ TEST(ScriptCommandTest, ReaderTrackerAndPreferences) {
     EXPECT_FALSE(words.number.has_value());
 }
 
+TEST(ScriptCommandTest, ObjectsAndVibrations) {
+    struct Case {
+        const char* line;
+        ScriptVerb verb;
+        const char* text;
+        int count;
+    };
+    for (const Case& c :
+         {Case{"expect-object ArrowSwipe", ScriptVerb::ExpectObject, "ArrowSwipe", 0},
+          Case{"expect-no-object  \"Back Button\" ", ScriptVerb::ExpectNoObject, "Back Button", 0},
+          Case{"expect-vibrations 0", ScriptVerb::ExpectVibrations, "", 0},
+          Case{"expect-vibrations 24", ScriptVerb::ExpectVibrations, "", 24}}) {
+        const ScriptCommand command = Parse(c.line);
+        EXPECT_EQ(command.verb, c.verb) << c.line;
+        EXPECT_EQ(command.text, c.text) << c.line;
+        EXPECT_EQ(command.count, c.count) << c.line;
+    }
+    for (const char* verb :
+         {"expect-vibrations N", "expect-object NAME", "expect-no-object NAME"}) {
+        EXPECT_NE(ScriptUsage().find(verb), std::string::npos) << verb;
+    }
+}
+
 struct BadLine {
     const char* line;
     const char* message;
@@ -109,6 +132,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptCommandBadTest,
                                          BadLine{"wait-text 3", "wait-text needs a text"},
                                          BadLine{"back now", "takes nothing after it"},
                                          BadLine{"reader sideways", "reader needs next"},
+                                         BadLine{"expect-vibrations", "needs 1 number"},
+                                         BadLine{"expect-vibrations 1 2", "needs 1 number"},
+                                         BadLine{"expect-vibrations -1", "not a vibration count"},
+                                         BadLine{"expect-vibrations 2.5", "not a vibration count"},
+                                         BadLine{"expect-object", "expect-object needs a text"},
+                                         BadLine{"expect-no-object \"\"", "needs a text"},
                                          BadLine{"tracker wave 20G_Anverso", "tracker:"},
                                          BadLine{"set-pref OnlyKey", "needs a KEY and a VALUE"},
                                          BadLine{"screenshot shot.jpg", "FILE.png"},

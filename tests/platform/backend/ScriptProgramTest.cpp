@@ -1,5 +1,7 @@
 // Runs the real fajovia program headless on the test pattern: what a journey, CI or a person
 // sees of a script run (its exit status, its lines, its screenshots).
+#include "support/TempDirectory.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -28,23 +30,11 @@ std::string ReadAll(const fs::path& path) {
 
 class ScriptProgramTest : public testing::Test {
 protected:
-    ScriptProgramTest() {
-        std::string pattern = (fs::temp_directory_path() / "fajovia-script-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        folder = pattern;
-    }
-    ~ScriptProgramTest() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     // Runs the script from the temporary folder on a small phone-shaped screen, no service.
     Result RunScript(const std::string& script, const std::string& options = "") {
-        std::ofstream(folder / "test.journey") << script;
+        std::ofstream(dir / "test.journey") << script;
         // The folder is ours (mkdtemp): its name holds no characters the shell would read.
-        const std::string command = "cd '" + folder.string() +
+        const std::string command = "cd '" + dir.Path().string() +
                                     "' && '" FAJOVIA_PROGRAM
                                     "' --headless --fast --start-scene TestPattern"
                                     " --screen 360x640 --host https://127.0.0.1:9"
@@ -61,11 +51,11 @@ protected:
         }
         const int status = pclose(pipe);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = ReadAll(folder / "err.txt");
+        result.err = ReadAll(dir / "err.txt");
         return result;
     }
 
-    fs::path folder;
+    testsupport::TempDirectory dir;
 };
 
 struct RunCase {
@@ -112,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScriptProgramTest, ScreenshotsArePicturesOfTheScreenInTheCurrentFolder) {
     const Result result = RunScript("screenshot shot.png\n");
     ASSERT_EQ(result.status, 0) << result.out << result.err;
-    const std::string png = ReadAll(folder / "shot.png");
+    const std::string png = ReadAll(dir / "shot.png");
     ASSERT_GE(png.size(), 24u);
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
     // The header chunk's width and height, big-endian.

@@ -6,6 +6,7 @@
 #include "platform/backend/ScriptCommand.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
+#include "platform/device/DesktopDevice.h"
 #include "platform/io/MemoryPreferences.h"
 #include "platform/reader/AccessibleElement.h"
 #include "platform/reader/RecordingVoice.h"
@@ -314,6 +315,64 @@ TEST_F(ScriptRunnerTest, OpenedAddressesAreMatchedWhole) {
                         "opened; the last address was https://example.org/a\n");
 }
 
+TEST_F(ScriptRunnerTest, ObjectsCountOnlyWhenActiveInTheHierarchy) {
+    Load([&](Scene& scene) {
+        SceneObject& panel = scene.CreateObject("Panel");
+        scene.CreateObject("Hint", &panel);
+        SceneObject& closed = scene.CreateObject("Closed");
+        scene.CreateObject("Inside", &closed);
+        closed.SetActive(false);
+        scene.CreateObject("Off").SetActive(false);
+    });
+    EXPECT_FALSE(Run("expect-object Panel\n"
+                     "expect-object Hint\n"
+                     "expect-no-object Inside\n"
+                     "expect-no-object Off\n"
+                     "expect-no-object Nadie\n"
+                     "expect-object Inside\n"
+                     "expect-object Nadie\n"
+                     "expect-no-object Hint\n"));
+    EXPECT_EQ(Output(), "expectation failed (line 6): expect-object Inside: no active object has "
+                        "that name\n"
+                        "expectation failed (line 7): expect-object Nadie: no active object has "
+                        "that name\n"
+                        "expectation failed (line 8): expect-no-object Hint: an active object has "
+                        "that name\n");
+}
+
+TEST_F(ScriptRunnerTest, ObjectsFollowTheAppFromFrameToFrame) {
+    Load([&](Scene& scene) {
+        SceneObject& hint = scene.CreateObject("Hint");
+        SceneObject& gone = scene.CreateObject("Gone");
+        scene.CreateObject("Timer").AddComponent<InputRecorder>().CallLater("close", 0.5f, [&] {
+            hint.SetActive(false);
+            gone.Destroy();
+        });
+    });
+    EXPECT_TRUE(Run("expect-object Hint\nexpect-object Gone\nwait 1\n"
+                    "expect-no-object Hint\nexpect-no-object Gone\n"))
+        << Output();
+}
+
+TEST_F(ScriptRunnerTest, VibrationsAreCountedExactly) {
+    std::ostringstream deviceOut;
+    DesktopDevice device(DeviceSettings{}, true, deviceOut);
+    witnesses.device = &device;
+    Load([&](Scene& scene) {
+        scene.CreateObject("Motor").AddComponent<InputRecorder>().CallLater("buzz", 0.5f,
+                                                                            [&device] {
+                                                                                device.Vibrate();
+                                                                                device.Vibrate();
+                                                                            });
+    });
+    EXPECT_FALSE(Run("expect-vibrations 0\nwait 1\nexpect-vibrations 2\nexpect-vibrations 1\n"
+                     "expect-vibrations 3\n"));
+    EXPECT_EQ(Output(), "expectation failed (line 4): expect-vibrations 1: the device vibrated 2 "
+                        "times\n"
+                        "expectation failed (line 5): expect-vibrations 3: the device vibrated 2 "
+                        "times\n");
+}
+
 TEST_F(ScriptRunnerTest, PreferencesAreSetAndCheckedWithTheirType) {
     Services::Set<Preferences>(std::make_shared<MemoryPreferences>());
     Load({});
@@ -353,13 +412,14 @@ TEST_F(ScriptRunnerTest, TrackerReportsGoToTheScriptedTracker) {
 TEST_F(ScriptRunnerTest, MissingWitnessesAreErrorsNotPasses) {
     Load({});
     EXPECT_FALSE(Run("expect-spoken Hola\nexpect-open https://a\nset-pref A 1\n"
-                     "tracker found A\nreader on\n"));
+                     "tracker found A\nreader on\nexpect-vibrations 0\n"));
     EXPECT_EQ(Output(), "error (line 1): expect-spoken Hola: this run records no speech\n"
                         "error (line 2): expect-open https://a: this run records no opened "
                         "addresses\n"
                         "error (line 3): set-pref A 1: this run has no stored preferences\n"
                         "error (line 4): tracker found A: this run has no scripted tracker\n"
-                        "error (line 5): reader on: this run has no screen reader\n");
+                        "error (line 5): reader on: this run has no screen reader\n"
+                        "error (line 6): expect-vibrations 0: this run counts no vibrations\n");
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 #include "BackendTestHelpers.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
 #include "platform/backend/OffscreenBackend.h"
+#include "platform/io/Files.h"
 #include "platform/media/ImageDecoding.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -153,7 +153,7 @@ TEST_F(SdlRendererTest, OneTextureDrawsOnTwoRenderersAndOutlivesOne) {
 }
 
 TEST_F(SdlRendererTest, UndrawableInputIsReportedAndSkipped) {
-    backendtest::ErrorLines errors;
+    testsupport::LogCapture log;
     Texture empty;
     empty.name = "vacía";
     Texture shortPixels = MakePicture(4, 4, [](int, int) { return red; });
@@ -167,8 +167,8 @@ TEST_F(SdlRendererTest, UndrawableInputIsReportedAndSkipped) {
     const int badIndices[3] = {0, 1, 5};
     renderer.DrawTriangles(nullptr, triangle, badIndices);
     EXPECT_THAT(PixelAt(renderer.ReadPixels(), 10, 10), NearColour(black, 0));
-    ASSERT_EQ(errors.Lines().size(), 3u);
-    EXPECT_NE(errors.Lines()[0].find("vacía"), std::string::npos);
+    ASSERT_EQ(log.errors.size(), 3u);
+    EXPECT_NE(log.errors[0].find("vacía"), std::string::npos);
 }
 
 TEST_F(SdlRendererTest, TrianglesWithoutIndicesAreTakenThreeByThree) {
@@ -238,14 +238,10 @@ TEST(OffscreenBackendTest, ScreenshotIsAPngOfWhatWasDrawn) {
     OffscreenBackend backend({16, 8}, backendtest::FontPath());
     backend.GetRenderer().BeginFrame(Color(0, 0, 1));
     backend.GetRenderer().DrawQuad(nullptr, Box(0, 0, 8, 8), {}, Color(1, 0, 0));
-    std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                 ("fajovia-shot-" + std::to_string(::getpid()) + ".png");
+    testsupport::TempDirectory dir;
+    const std::filesystem::path file = dir / "shot.png";
     backend.SaveScreenshot(file);
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    std::filesystem::remove(file);
-    Texture decoded = DecodePng(bytes);
+    Texture decoded = DecodePng(ReadFile(file));
     ASSERT_EQ(decoded.width, 16);
     ASSERT_EQ(decoded.height, 8);
     EXPECT_THAT(PixelAt(decoded, 2, 2), NearColour(red, 0));

@@ -1,6 +1,7 @@
 #include "platform/backend/TextRenderer.h"
 
 #include "BackendTestHelpers.h"
+#include "support/LogCapture.h"
 #include "platform/backend/OffscreenBackend.h"
 
 #include <gtest/gtest.h>
@@ -186,13 +187,13 @@ TEST_F(TextRendererTest, RenderedTextsAreCachedAndEvictedPastTheBudget) {
 }
 
 TEST(TextRendererMissingFontTest, MissingFontIsReportedOnceAndDrawsNothing) {
-    backendtest::ErrorLines errors;
+    testsupport::LogCapture log;
     TextRenderer text("/nonexistent/NoFont.ttf");
     EXPECT_EQ(text.Measure("Hola", 20, false, 1.0f, 0.0f).x, 0.0f);
     EXPECT_FALSE(text.Render("Hola", 20, false, 1.0f, 0.0f, HorizontalAlignment::Left).texture);
     EXPECT_FALSE(text.Render("Adiós", 20, true, 1.0f, 0.0f, HorizontalAlignment::Left).texture);
-    ASSERT_EQ(errors.Lines().size(), 1u);
-    EXPECT_NE(errors.Lines()[0].find("NoFont.ttf"), std::string::npos);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("NoFont.ttf"), std::string::npos);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 
 namespace coretest {
@@ -32,6 +33,14 @@ Sequence AfterRealSeconds(float s, bool* done) {
 
 Sequence AfterFlag(const bool* flag, bool* done) {
     co_await platform::until([flag] { return *flag; });
+    *done = true;
+}
+
+// A condition wait written in place, braced, around a predicate that owns memory: it must be
+// released once, however the compiler treats temporaries in a co_await operand.
+Sequence AfterSharedFlag(std::shared_ptr<bool> flag, bool* done) {
+    auto isSet = [flag] { return *flag; };
+    co_await platform::ConditionWait{isSet};
     *done = true;
 }
 
@@ -162,6 +171,18 @@ TEST_F(SequenceTest, UntilResumesInTheFirstLaterFrameThePredicateHolds) {
     flag = true;
     app.RunFrames(1);
     EXPECT_TRUE(done);
+}
+
+TEST_F(SequenceTest, AConditionWaitWrittenInPlaceReleasesItsPredicateOnce) {
+    auto flag = std::make_shared<bool>(false);
+    bool done = false;
+    host.StartSequence(AfterSharedFlag(flag, &done));
+    app.RunFrames(2);
+    EXPECT_FALSE(done);
+    *flag = true;
+    app.RunFrames(1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(flag.use_count(), 1);
 }
 
 TEST_F(SequenceTest, AnythingWithIsReadyCanBeAwaited) {

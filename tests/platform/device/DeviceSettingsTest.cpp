@@ -2,7 +2,7 @@
 
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/FakeDevice.h"
-#include "platform/io/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -67,7 +67,7 @@ TEST(DesktopDeviceTest, SettingsOverrideWhatTheMachineSays) {
 }
 
 TEST(DesktopDeviceTest, VibrationAndScreenAwakeReachTheirHooksWithoutLogging) {
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     DesktopDevice device({}, true);
     int rumbles = 0;
     std::vector<bool> awake;

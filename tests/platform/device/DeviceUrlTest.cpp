@@ -1,8 +1,8 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/FakeDevice.h"
 #include "platform/device/WebAddress.h"
-#include "platform/io/LogCapture.h"
-#include "platform/io/TempDirectory.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ TEST(FakeDeviceTest, RecordsOpenedAndRefusedAddresses) {
 
 class DesktopDeviceUrlTest : public ::testing::Test {
 protected:
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     std::ostringstream out;
 };
 
@@ -81,7 +81,7 @@ TEST_F(DesktopDeviceUrlTest, HeadlessPrintsTheAddressInsteadOfOpeningIt) {
 
 TEST_F(DesktopDeviceUrlTest, MissingOpenerFailsWithAnErrorLine) {
     // An empty PATH folder: xdg-open cannot be found, so nothing is opened on this machine.
-    iotest::TempDirectory emptyPath;
+    testsupport::TempDirectory emptyPath;
     const char* saved = std::getenv("PATH");
     const std::optional<std::string> previous =
         saved ? std::optional<std::string>(saved) : std::nullopt;

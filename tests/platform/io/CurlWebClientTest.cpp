@@ -1,7 +1,7 @@
 #include "platform/io/CurlWebClient.h"
 
 #include "platform/io/Files.h"
-#include "platform/io/TempDirectory.h"
+#include "support/TempDirectory.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -114,7 +114,7 @@ WebSettings QuickSettings() {
 }
 
 TEST(CurlWebClient, ReadsFileUrls) {
-    iotest::TempDirectory dir;
+    testsupport::TempDirectory dir;
     const auto path = dir / "bills.json";
     WriteFileDurably(path, std::string_view("{ \"bills\": [] }"));
 

@@ -1,14 +1,14 @@
 #include "platform/io/Files.h"
 
 #include "platform/io/FileFaults.h"
-#include "platform/io/TempDirectory.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 namespace platform {
 namespace {
 
-using iotest::TempDirectory;
+using testsupport::TempDirectory;
 
 // Every file in `folder`, so a test can see that no temporary file was left behind.
 std::vector<std::string> Listing(const std::filesystem::path& folder) {

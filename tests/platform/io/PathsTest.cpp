@@ -1,8 +1,8 @@
 #include "platform/io/Paths.h"
 
 #include "platform/io/Files.h"
-#include "platform/io/LogCapture.h"
-#include "platform/io/TempDirectory.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 namespace platform {
 namespace {
 
-using iotest::LogCapture;
-using iotest::TempDirectory;
+using testsupport::LogCapture;
+using testsupport::TempDirectory;
 
 TEST(ResourceNames, OnlyRelativeNamesInsideTheFolderAreSafe) {
     struct Case {

@@ -1,9 +1,9 @@
 #include "platform/io/FileFaults.h"
 #include "platform/io/FilePreferences.h"
 #include "platform/io/Files.h"
-#include "platform/io/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/io/MemoryPreferences.h"
-#include "platform/io/TempDirectory.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -11,8 +11,8 @@
 namespace platform {
 namespace {
 
-using iotest::LogCapture;
-using iotest::TempDirectory;
+using testsupport::LogCapture;
+using testsupport::TempDirectory;
 
 // The same behaviour from both backends.
 template <typename Backend> class PreferencesContract : public ::testing::Test {

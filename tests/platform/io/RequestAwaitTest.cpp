@@ -17,6 +17,13 @@ Sequence Fetch(std::shared_ptr<WebRequest> webRequest, std::string* answer) {
     *answer = webRequest->Text();
 }
 
+// The wait written in place, braced: it must be released once, however the compiler treats
+// temporaries in a co_await operand.
+Sequence FetchBraced(std::shared_ptr<WebRequest> webRequest, std::string* answer) {
+    co_await RequestWait{webRequest};
+    *answer = webRequest->Text();
+}
+
 class RequestAwaitTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,6 +67,16 @@ TEST_F(RequestAwaitTest, StoppedSequenceAbandonsItsRequest) {
     app.RunFrames(1);
     EXPECT_EQ(client.PendingCount(), 0u);
     EXPECT_EQ(answer, "");
+}
+
+TEST_F(RequestAwaitTest, ABracedWaitHoldsTheRequestOnlyWhileWaiting) {
+    auto webRequest = std::make_shared<WebRequest>("file:///bills.json");
+    webRequest->FinishWithAnswer(0, "{}");
+    std::string answer;
+    waiter.StartSequence(FetchBraced(webRequest, &answer));
+    app.RunFrames(3);
+    EXPECT_EQ(answer, "{}");
+    EXPECT_EQ(webRequest.use_count(), 1);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/media/AudioMixer.h"
 
-#include "platform/io/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ protected:
 
     AudioMixer mixer{48000};
     AudioSourceId source = mixer.CreateSource();
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
 };
 
 TEST_F(AudioMixerTest, ClipEndsUnlessLooped) {

@@ -1,4 +1,4 @@
-#include "platform/io/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/media/RecordingAudioOutput.h"
 
 #include <cmath>
@@ -22,7 +22,7 @@ protected:
     double now = 0.0;
     RecordingAudioOutput output{[this] { return now; }};
     AudioSourceId source = output.CreateSource();
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
 };
 
 TEST_F(AudioRecordingOutputTest, PlaysForTheClipDurationUnlessLooped) {

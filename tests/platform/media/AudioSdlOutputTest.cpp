@@ -1,4 +1,4 @@
-#include "platform/io/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/media/SdlAudioOutput.h"
 
 #include <cstdlib>
@@ -27,7 +27,7 @@ AudioClipPtr Tone() {
 
 TEST(AudioSdlOutputTest, PlaysOnTheDummyDevice) {
     AudioDriver driver("dummy");
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     SdlAudioOutput output;
     ASSERT_TRUE(output.Available()) << (log.errors.empty() ? "" : log.errors[0]);
     EXPECT_GT(output.DeviceRate(), 0);
@@ -45,7 +45,7 @@ TEST(AudioSdlOutputTest, PlaysOnTheDummyDevice) {
 
 TEST(AudioSdlOutputTest, WithoutADeviceWritesOneErrorLineAndPlaysNothing) {
     AudioDriver driver("fajovia-no-such-driver");
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     SdlAudioOutput output;
     EXPECT_FALSE(output.Available());
     const AudioSourceId source = output.CreateSource();

@@ -1,6 +1,6 @@
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
-#include "platform/io/TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "platform/media/AudioError.h"
 #include "platform/media/ResourceClip.h"
 #include "platform/media/WavReader.h"
@@ -202,7 +202,7 @@ protected:
     }
     void TearDown() override { ResetDirectories(); }
 
-    iotest::TempDirectory dir;
+    testsupport::TempDirectory dir;
 };
 
 TEST_F(AudioResourceClipTest, LoadsSoundsBelowTheResourcesRoot) {

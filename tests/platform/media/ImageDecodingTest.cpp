@@ -1,14 +1,13 @@
 #include "platform/media/ImageDecoding.h"
 
 #include "platform/io/Files.h"
-#include "platform/io/TempDirectory.h"
+#include "support/JpegEncoding.h"
+#include "support/TempDirectory.h"
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -33,33 +32,7 @@ Texture Gradient(int width, int height) {
     return texture;
 }
 
-// A JPEG made with libjpeg itself from `samples` (3 per pixel, or 1 for a grey picture).
-Bytes EncodeJpeg(int width, int height, int components, const std::vector<std::uint8_t>& samples) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = components;
-    info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    const std::size_t stride = static_cast<std::size_t>(width) * components;
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[] = {const_cast<JSAMPLE*>(samples.data()) + info.next_scanline * stride};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
-}
+using testsupport::EncodeJpeg;
 
 Bytes UniformJpeg(int width, int height, std::vector<std::uint8_t> colour) {
     std::vector<std::uint8_t> samples;
@@ -210,7 +183,7 @@ TEST(ImageDecoding, RefusesToEncodeInconsistentTextures) {
 }
 
 TEST(ImageDecoding, WritePngWritesADecodableFile) {
-    iotest::TempDirectory dir;
+    testsupport::TempDirectory dir;
     const Texture original = Gradient(4, 4);
     WritePng(dir / "shots" / "shot.png", original);
     EXPECT_EQ(DecodeImage(ReadFile(dir / "shots" / "shot.png")).pixels, original.pixels);

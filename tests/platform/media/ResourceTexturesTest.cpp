@@ -1,9 +1,9 @@
 #include "platform/media/ResourceTextures.h"
 
 #include "platform/io/Files.h"
-#include "platform/io/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/io/Paths.h"
-#include "platform/io/TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "platform/media/ImageDecoding.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ protected:
         return texture;
     }
 
-    iotest::TempDirectory dir;
+    testsupport::TempDirectory dir;
 };
 
 TEST_F(ResourceTexturesTest, LoadsByNameWithoutExtensionAndShares) {
@@ -69,7 +69,7 @@ TEST_F(ResourceTexturesTest, MissingRefusedOrBrokenGiveNothing) {
         {"absent", 0}, {"notes", 0}, {"broken", 1}, {"../outside", 1}, {"/etc/hostname", 1},
     };
     for (const Case& c : cases) {
-        iotest::LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_EQ(LoadResourceTexture(c.name), nullptr) << c.name;
         EXPECT_EQ(log.errors.size(), c.errorLines) << c.name;
     }

@@ -2,8 +2,8 @@
 
 #include "platform/device/ChildProcess.h"
 #include "platform/io/Files.h"
-#include "platform/io/LogCapture.h"
-#include "platform/io/TempDirectory.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
 #include "platform/media/WavReader.h"
 
 #include <chrono>
@@ -62,7 +62,7 @@ TEST(SpanishVoiceTest, PrefersLatinAmericanSpanish) {
 
 TEST(EspeakVoiceTest, MissingProgramWritesOneErrorLineAndStaysSilent) {
     for (const char* voiceName : {"", "es"}) { // with and without asking for the voices first
-        iotest::LogCapture log;
+        testsupport::LogCapture log;
         EspeakVoice voice(Options("fajovia-no-such-espeak", voiceName, {}));
         voice.Speak("Hola");
         voice.Speak("Adiós");
@@ -81,8 +81,8 @@ protected:
         }
     }
 
-    iotest::TempDirectory dir;
-    iotest::LogCapture log;
+    testsupport::TempDirectory dir;
+    testsupport::LogCapture log;
 };
 
 TEST_F(EspeakWavTest, WritesTheSpokenTextToAWavFile) {

@@ -60,7 +60,11 @@ TEST(MaterialTest, RenderersShareMaterialsUntilOneTakesItsOwn) {
 TEST(MaterialTest, OwnMaterialsCopiesEveryMaterialInOrder) {
     testsupport::TestApp app;
     MeshRenderer& renderer = app.Engine().CreateObject("model").AddComponent<MeshRenderer>();
-    EXPECT_NE(&renderer.OwnMaterial(), nullptr); // none yet: a new default one
+    // None yet: a new default one, held as the renderer's first material.
+    Material& fresh = renderer.OwnMaterial();
+    EXPECT_TRUE(renderer.OwnsMaterial());
+    EXPECT_EQ(renderer.SharedMaterial().get(), &fresh);
+    EXPECT_EQ(fresh.renderQueue, renderQueueGeometry);
     auto a = std::make_shared<Material>("a");
     auto b = std::make_shared<Material>("b");
     renderer.SetSharedMaterials({a, b});

@@ -69,7 +69,6 @@ TEST_F(PhysicsTest, TheObjectsTransformAndTheBoxsCentreAndSizeApply) {
     EXPECT_FALSE(Physics::Raycast(Ray{{3, 0, 0}, {0, 0, 1}}));
 }
 
-
 TEST_F(PhysicsTest, APictureQuadFlattenedToZeroDepthIsHitByRaysCrossingIt) {
     // A carousel note: 2 x 1 in X and Y, scale 0 in Z, facing the camera.
     BoxCollider& box = AddBox("note", {0.5f, 0, 4});

@@ -1,0 +1,149 @@
+// The header's back button: the back step on the screens that offer it, the banknote screen's
+// panels closed first, the AR screen's opened element put back first, nothing elsewhere.
+#include "app/BackButtonBehaviour.h"
+
+#include "app/ClosablePanel.h"
+#include "app/DataValuesBetweenScenes.h"
+#include "app/OpenedElementHolder.h"
+#include "browse/HeaderManager.h"
+#include "platform/ui/Button.h"
+#include "support/AppFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using testing::ElementsAre;
+
+class FakePanel : public platform::Component, public ClosablePanel {
+public:
+    void ClosePanel() override {
+        ++closed;
+        Object().SetActive(false);
+    }
+    int closed = 0;
+};
+
+class FakeTouches : public platform::Component, public OpenedElementHolder {
+public:
+    bool IsElementPanelActive() const override { return panelOpen; }
+    void Stop() override {
+        ++stops;
+        panelOpen = false;
+    }
+    bool panelOpen = false;
+    int stops = 0;
+};
+
+class BackButtonBehaviourTest : public testing::Test {
+protected:
+    BackButtonBehaviourTest() {
+        for (const char* name : {"SplashScreen", "ContractScene", "Tutorial", "MainUI",
+                                 "BilleteMain", "ARScene", "HelpMain", "AgradecimientostScene"}) {
+            fx.AddScene(name, [this, name](platform::Scene& scene) { Build(scene, name); });
+        }
+    }
+
+    // Each scene: a header with its panels, a back button and, per scene, what the back button
+    // looks for.
+    void Build(platform::Scene& scene, const std::string& name) {
+        platform::SceneObject& header = scene.CreateObject("Header");
+        auto& manager = header.AddComponent<HeaderManager>();
+        manager.panelMainMenu = &scene.CreateObject("PanelMainMenu", &header);
+        manager.panelHelpMenu = &scene.CreateObject("PanelHelpMenu", &header);
+        platform::SceneObject& back = scene.CreateObject("BackButton", &header);
+        back.AddComponent<platform::Button>();
+        back.AddComponent<BackButtonBehaviour>().headerManager = manager;
+        if (name == "BilleteMain") {
+            scene.CreateObject("ElementoInfo").AddComponent<FakePanel>();
+            scene.CreateObject("BilleteInfo").AddComponent<FakePanel>();
+            scene.CreateObject("b_info").SetActive(false);
+        }
+        if (name == "ARScene") {
+            scene.CreateObject("TouchesElementHandler").AddComponent<FakeTouches>();
+        }
+    }
+
+    void Show(const std::string& name, std::vector<std::string> history) {
+        fx.ShowScene(name);
+        fx.RunFrames(1);
+        DataValuesBetweenScenes::instance().stackScenes = std::move(history);
+    }
+    platform::SceneObject* Find(const char* name) { return fx.Engine().FindActiveObject(name); }
+    void PressBack() {
+        platform::SceneObject* back = Find("BackButton");
+        ASSERT_TRUE(back);
+        back->GetComponent<platform::Button>()->Click();
+        fx.RunFrames(1);
+    }
+    const std::string& Active() { return fx.Engine().ActiveSceneName(); }
+    std::vector<std::string>& History() { return DataValuesBetweenScenes::instance().stackScenes; }
+
+    testsupport::AppFixture fx;
+};
+
+TEST_F(BackButtonBehaviourTest, OnTheScreensWithAWayBackItReturnsToTheSceneLeft) {
+    for (const char* screen : {"HelpMain", "ContractScene", "AgradecimientostScene"}) {
+        Show(screen, {"SplashScreen", "BilleteMain"});
+        PressBack();
+        EXPECT_EQ(Active(), "BilleteMain") << screen;
+        EXPECT_THAT(History(), ElementsAre("SplashScreen")) << screen;
+    }
+    Show("HelpMain", {});
+    PressBack(); // an empty history: nothing happens
+    EXPECT_EQ(Active(), "HelpMain");
+}
+
+TEST_F(BackButtonBehaviourTest, ElsewhereItDoesNothing) {
+    for (const char* screen : {"MainUI", "Tutorial", "SplashScreen"}) {
+        Show(screen, {"ContractScene"});
+        PressBack();
+        EXPECT_EQ(Active(), screen);
+        EXPECT_THAT(History(), ElementsAre("ContractScene")) << screen;
+    }
+}
+
+TEST_F(BackButtonBehaviourTest, OnTheBanknoteScreenTheElementPanelClosesFirstThenTheInformation) {
+    Show("BilleteMain", {"SplashScreen", "MainUI"});
+    auto* element = Find("ElementoInfo")->GetComponent<FakePanel>();
+    auto* information = Find("BilleteInfo")->GetComponent<FakePanel>();
+    Find("PanelMainMenu")->SetActive(true);
+
+    PressBack();
+    EXPECT_EQ(element->closed, 1);
+    EXPECT_EQ(information->closed, 0);
+    EXPECT_TRUE(Find("b_info"));
+    EXPECT_FALSE(Find("PanelMainMenu"));
+    EXPECT_EQ(Active(), "BilleteMain");
+
+    PressBack();
+    EXPECT_EQ(information->closed, 1);
+    EXPECT_EQ(element->closed, 1);
+    EXPECT_EQ(Active(), "BilleteMain");
+
+    PressBack(); // nothing open: back to the carousel without touching the history
+    EXPECT_EQ(Active(), "MainUI");
+    EXPECT_THAT(History(), ElementsAre("SplashScreen", "MainUI"));
+}
+
+TEST_F(BackButtonBehaviourTest, OnTheARScreenAnOpenedElementIsPutBackFirst) {
+    Show("ARScene", {"MainUI"});
+    auto* touches = Find("TouchesElementHandler")->GetComponent<FakeTouches>();
+    touches->panelOpen = true;
+    PressBack();
+    EXPECT_EQ(touches->stops, 1);
+    EXPECT_EQ(Active(), "ARScene");
+    PressBack();
+    EXPECT_EQ(touches->stops, 1);
+    EXPECT_EQ(Active(), "MainUI");
+
+    Show("ARScene", {"BilleteMain"});
+    Find("TouchesElementHandler")->Destroy();
+    fx.RunFrames(1);
+    PressBack(); // without the touch handler: the back step
+    EXPECT_EQ(Active(), "BilleteMain");
+}
+
+} // namespace
