@@ -83,8 +83,8 @@ void BuildSplashScreen(platform::Scene& scene) {
     platform::Image& backgroundBuild = scenekit::MakeImage(
         canvas, "BackgroundBuild", Place::Fill(), scenekit::LoadSprite("Frames/Splash/Background"));
 
-    // The display of part 1, the progress figure, then the displays of parts 2 and 3: the
-    // animation finds the later displays as the third and fourth children.
+    // The display of the first part, the progress figure, then the displays of the second and
+    // third parts: the animation finds the later displays as the third and fourth children.
     platform::SceneObject& animation =
         scenekit::MakeRect(canvas, "Animacion", Place::At({0.5f, 0.5f}, {0, 140}, {760, 760}));
     std::vector<platform::Sprite> part1 = LoadFrames("Part1", 12);
