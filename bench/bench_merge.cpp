@@ -83,6 +83,19 @@ void BM_ReadSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadSave)->Unit(benchmark::kMillisecond);
 
+// The web service's answer: the same bills as a bare array.
+void BM_ReadBillArray(benchmark::State& state) {
+    const std::string document = WriteSave(MakeCatalogue("1605160800000", false));
+    const std::string prefix = R"({"update_date":"1605160800000","bills":)";
+    const std::string text = document.substr(prefix.size(), document.size() - prefix.size() - 1);
+    for (auto _ : state) {
+        Save save = ReadBillArray(text);
+        benchmark::DoNotOptimize(save.bills.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadBillArray)->Unit(benchmark::kMillisecond);
+
 void BM_WriteSave(benchmark::State& state) {
     const Save save = MakeCatalogue("1605160800000", false);
     std::size_t bytes = 0;

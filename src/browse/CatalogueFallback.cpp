@@ -2,7 +2,6 @@
 
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/DataManager.h"
-#include "catalogue/NetworkController.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
@@ -14,25 +13,6 @@ namespace {
 
 bool HasBills(const DataManager& store) {
     return store.Data && !store.Data->bills.empty();
-}
-
-// The same picture preparation the store does after reading its file.
-void PreparePictures(Save& catalogue, NetworkController& network) {
-    for (std::size_t i = 0; i < catalogue.bills.size(); ++i) {
-        if (!catalogue.bills[i]) {
-            continue;
-        }
-        Bill& bill = *catalogue.bills[i];
-        bill.index = static_cast<std::int32_t>(i);
-        network.LoadImage(bill);
-        for (const auto& element : bill.elements) {
-            if (element->isGif) {
-                network.LoadGif(*element, bill.isLocal);
-            } else {
-                network.LoadImage(*element, bill.isLocal);
-            }
-        }
-    }
 }
 
 } // namespace
@@ -55,7 +35,7 @@ bool EnsureCatalogueLoaded() {
     try {
         const auto path = platform::ContentDirectory() / "bills.json";
         auto shipped = std::make_shared<Save>(ReadSave(platform::ReadTextFile(path)));
-        PreparePictures(*shipped, store.Network());
+        store.MakePicturesReady(*shipped);
         store.Data = std::move(shipped);
         platform::Log("catalogo de la app cargado: " + store.Data->update_date);
     } catch (const std::exception& error) {

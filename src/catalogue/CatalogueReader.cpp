@@ -191,13 +191,16 @@ std::string WithoutTag(const char* message) {
                : text;
 }
 
-Json ParseObject(std::string_view text, const char* what) {
-    Json value;
+Json Parse(std::string_view text) {
     try {
-        value = Json::parse(text.begin(), text.end());
+        return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& error) {
         throw CatalogueError("invalid JSON: " + WithoutTag(error.what()));
     }
+}
+
+Json ParseObject(std::string_view text, const char* what) {
+    Json value = Parse(text);
     if (!value.is_object()) {
         throw CatalogueError(std::string(what) + " must be a JSON object, not " + Kind(value));
     }
@@ -219,4 +222,17 @@ Bill ReadBill(std::string_view text) {
     Bill bill;
     ReadBillObject(object, bill);
     return bill;
+}
+
+Save ReadBillArray(std::string_view text) {
+    Json bills = Parse(text);
+    if (!bills.is_array()) {
+        throw CatalogueError("a catalogue answer must be a JSON array, not " + Kind(bills));
+    }
+    // Moved under the key a document has, so that messages name entries as in a document.
+    Json document = Json::object();
+    document["bills"] = std::move(bills);
+    Save save;
+    ReadList(document, "bills", save.bills, ReadBillObject);
+    return save;
 }

@@ -11,3 +11,8 @@
 // level that is not an object, and for a value of the wrong JSON type (the message gives its path).
 Save ReadSave(std::string_view text);
 Bill ReadBill(std::string_view text);
+
+// A bare JSON array of bill objects, as the web service answers catalogue queries: a document
+// with these bills and no date, parsed once. Throws CatalogueError as ReadSave does, and for a
+// top level that is not an array.
+Save ReadBillArray(std::string_view text);

@@ -91,15 +91,18 @@ void DataManager::LoadPersistantJson() {
 
 void DataManager::LoadData() {
     LoadPersistantJson();
-    MakePicturesReady();
-}
-
-void DataManager::MakePicturesReady() {
     // Hold the catalogue: a report handler may make the store read the file again.
     const std::shared_ptr<Save> catalogue = Data;
+    MakePicturesReady(*catalogue);
+}
+
+void DataManager::MakePicturesReady(Save& catalogue) {
     NetworkController& network = Network();
-    for (std::size_t i = 0; i < catalogue->bills.size(); ++i) {
-        Bill& bill = *catalogue->bills[i];
+    for (std::size_t i = 0; i < catalogue.bills.size(); ++i) {
+        if (!catalogue.bills[i]) {
+            continue;
+        }
+        Bill& bill = *catalogue.bills[i];
         bill.index = static_cast<std::int32_t>(i);
         network.LoadImage(bill);
         for (const auto& element : bill.elements) {
@@ -126,7 +129,9 @@ void DataManager::DownloadData() {
         Network().CreateDataBase();
         return;
     }
-    MakePicturesReady();
+    // Hold the catalogue: a report handler may make the store read the file again.
+    const std::shared_ptr<Save> catalogue = Data;
+    MakePicturesReady(*catalogue);
     platform::Log("fecha JSON: " + Data->update_date);
     if (platform::IsReachable(platform::Services::Get<platform::Device>().InternetReachability())) {
         Network().AreNewData(Data->update_date);

@@ -57,10 +57,12 @@ public:
     std::string GetImageLocalPath(const std::string& name, bool isElement) const;
     std::string GetImagePath(const std::string& name, bool isElement) const;
 
+    // The picture step of LoadData: numbers the bills and has the client make every picture of
+    // `catalogue` ready, one report each.
+    void MakePicturesReady(Save& catalogue);
+
 private:
     DataManager();
-    // The picture step of LoadData for the catalogue now in Data.
-    void MakePicturesReady();
     // Moves an unreadable stored file aside (kept for inspection) so the app can rebuild it.
     void SetAsideBrokenStore(const std::string& reason);
 };

@@ -20,7 +20,6 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace {
@@ -38,15 +37,6 @@ bool Failed(const platform::WebRequest& request) {
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
-}
-
-// Checks that a catalogue answer is one JSON array before it is wrapped into a document, so a
-// body can never add keys of its own to the document around it.
-void RequireJsonArray(const std::string& body) {
-    const auto parsed = nlohmann::json::parse(body, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_array()) {
-        throw CatalogueError("the service's answer is not a JSON array");
-    }
 }
 
 // Ready once the request is done or the engine's real time has reached the deadline. Awaited as
@@ -220,9 +210,11 @@ platform::Sequence NetworkController::ChangesSince(std::string url) {
         platform::Log("changes request failed (" + FailureText(*answer) + ")");
         co_return;
     }
-    RequireJsonArray(answer->Text());
-    CheckAndReplaceData("{\"update_date\": \" " + CurrentEpoch() +
-                        "\", \"bills\": " + answer->Text() + " }");
+    // The answer's bills under the current time (with its leading blank): read as one array,
+    // so a body can never add keys of its own to the document around it.
+    Save changes = ReadBillArray(answer->Text());
+    changes.update_date = " " + CurrentEpoch();
+    MergeIntoStore(std::move(changes));
 }
 
 // --- The whole catalogue ----------------------------------------------------------------------
@@ -241,12 +233,14 @@ platform::Sequence NetworkController::WholeCatalogue(std::string url) {
         LoadSaveJSON(emptyCatalogue);
         co_return;
     }
-    RequireJsonArray(answer->Text());
-    LoadSaveJSON("{ \"bills\": " + answer->Text() + " }");
+    LoadSave(ReadBillArray(answer->Text()));
 }
 
 void NetworkController::LoadSaveJSON(std::string text) {
-    Save save = ReadSave(text);
+    LoadSave(ReadSave(text));
+}
+
+void NetworkController::LoadSave(Save save) {
     if (!save.bills.empty()) {
         save.update_date = webCatalogueDate;
         DataManager::instance().SaveJson(save);
@@ -312,11 +306,15 @@ platform::Sequence NetworkController::LoadLocalJSONSequence() {
 // --- The merge --------------------------------------------------------------------------------
 
 void NetworkController::CheckAndReplaceData(const std::string& newJSON) {
+    MergeIntoStore(ReadSave(newJSON));
+}
+
+void NetworkController::MergeIntoStore(Save incoming) {
     DataManager& store = DataManager::instance();
     if (!store.Data) {
         throw std::logic_error("the stored catalogue must be loaded before a merge");
     }
-    MergeCatalogueText(*store.Data, newJSON);
+    MergeCatalogue(*store.Data, std::move(incoming));
     store.SaveJson(*store.Data);
     store.LoadData();
 }

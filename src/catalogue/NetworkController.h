@@ -6,6 +6,7 @@
 
 #include "catalogue/Bill.h"
 #include "catalogue/Element.h"
+#include "catalogue/Save.h"
 #include "platform/core/CallbackList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
@@ -64,6 +65,10 @@ public:
     void DecideUpdate(bool areNewData, const std::string& date);
 
 private:
+    // The creation step and the merge for a document already read.
+    void LoadSave(Save save);
+    void MergeIntoStore(Save incoming);
+
     std::string ServiceUrl(const std::string& path) const;
     void Report();
 

@@ -130,14 +130,18 @@ TEST_F(BackButtonBehaviourTest, OnTheBanknoteScreenTheElementPanelClosesFirstThe
 
 TEST_F(BackButtonBehaviourTest, OnTheARScreenAnOpenedElementIsPutBackFirst) {
     Show("ARScene", {"MainUI"});
-    auto* touches = Find("TouchesElementHandler")->GetComponent<FakeTouches>();
+    platform::Ref<FakeTouches> touches(Find("TouchesElementHandler")->GetComponent<FakeTouches>());
     touches->panelOpen = true;
     PressBack();
     EXPECT_EQ(touches->stops, 1);
     EXPECT_EQ(Active(), "ARScene");
-    PressBack();
+    // The panel is closed now: the back step leaves the AR screen, stopping nothing. The scene
+    // goes at the end of the frame, so the handler is checked before it.
+    Find("BackButton")->GetComponent<platform::Button>()->Click();
     EXPECT_EQ(touches->stops, 1);
+    fx.RunFrames(1);
     EXPECT_EQ(Active(), "MainUI");
+    EXPECT_FALSE(touches) << "the AR screen and its touch handler are gone";
 
     Show("ARScene", {"BilleteMain"});
     Find("TouchesElementHandler")->Destroy();

@@ -182,6 +182,34 @@ TEST(CatalogueJson, RejectsBadTextsWithAClearMessage) {
     EXPECT_THROW(ReadBill("[]"), CatalogueError);
 }
 
+TEST(CatalogueJson, ReadsTheServicesBareArrayOfBills) {
+    const std::string answer = "[" + WriteBill(*samples::FullBill()) + R"(,{"idBill":8}])";
+    const Save save = ReadBillArray(answer);
+    EXPECT_EQ(save.update_date, "");
+    ASSERT_EQ(save.bills.size(), 2u);
+    ExpectSameBill(*save.bills[0], *samples::FullBill());
+    EXPECT_EQ(save.bills[1]->idBill, 8);
+    EXPECT_TRUE(ReadBillArray(" [ ] ").bills.empty());
+
+    const BadText cases[] = {
+        {"not JSON", "[{", "invalid JSON: parse error at line 1, column 3"},
+        {"a document", R"({"bills":[]})", "a catalogue answer must be a JSON array, not an object"},
+        {"a text", R"("[]")", "a catalogue answer must be a JSON array, not a string"},
+        {"entry not object", "[{},[]]", "bills[1] must be an object, not an array"},
+        {"bad field", R"([{"elements":[{"isGif":"yes"}]}])",
+         "bills[0].elements[0].isGif must be true or false, not a string"},
+    };
+    for (const auto& [name, text, message] : cases) {
+        try {
+            ReadBillArray(text);
+            ADD_FAILURE() << name << ": no error";
+        } catch (const CatalogueError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(message))
+                << name << ": " << error.what();
+        }
+    }
+}
+
 TEST(CatalogueJson, RefusesToWriteWhatCouldNotBeReadBack) {
     Save badFloat = samples::Doc("1", {samples::FullBill()});
     badFloat.bills[0]->elements[1]->coordY = std::numeric_limits<float>::quiet_NaN();

@@ -24,9 +24,9 @@ inline std::vector<std::uint8_t> Png(int width, int height) {
 }
 
 inline std::vector<std::uint8_t> Jpeg(int width, int height) {
-    return testsupport::EncodeJpeg(width, height, 3,
-                                   std::vector<std::uint8_t>(
-                                       static_cast<std::size_t>(width) * height * 3, 90));
+    return testsupport::EncodeJpeg(
+        width, height, 3,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3, 90));
 }
 
 } // namespace picturefiles

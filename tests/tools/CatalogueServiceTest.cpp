@@ -1,10 +1,10 @@
 // The service answering over real HTTPS: one service for the suite, faults switched through its
 // control file.
 #include "CatalogueFixture.h"
-#include "support/TempDirectory.h"
 #include "TestClient.h"
 #include "catalogue-service/CatalogueReplies.h"
 #include "catalogue-service/ServiceProcess.h"
+#include "support/TempDirectory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

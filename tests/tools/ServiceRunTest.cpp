@@ -1,10 +1,10 @@
 // The service as a program: its own start-up options, a catalogue edited while it runs, how it
 // ends, and the certificates it is tested with.
 #include "CatalogueFixture.h"
-#include "support/TempDirectory.h"
 #include "TestClient.h"
 #include "catalogue-service/CatalogueReplies.h"
 #include "catalogue-service/ServiceProcess.h"
+#include "support/TempDirectory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -59,8 +59,7 @@ inline RealTimeWait realtime_seconds(float s) {
 // `this` or plain values only); a predicate that holds shared pointers or strings is made a
 // named variable first and passed by name.
 template <class Predicate>
-    requires std::is_invocable_r_v<bool, Predicate&>
-ConditionWait until(Predicate&& condition) {
+requires std::is_invocable_r_v<bool, Predicate&> ConditionWait until(Predicate&& condition) {
     static_assert(std::is_lvalue_reference_v<Predicate> ||
                       std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
                   "a predicate written inside co_await must capture nothing with a destructor");

@@ -1,8 +1,11 @@
 #include "platform/io/CurlWebClient.h"
 
+#include <algorithm>
+#include <cctype>
 #include <curl/curl.h>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -82,6 +85,16 @@ CurlWebClient::CurlWebClient(WebSettings settings) : state_(std::make_shared<Sta
 
 CurlWebClient::~CurlWebClient() = default;
 
+const char* RedirectProtocols(const std::string& url) {
+    // Compared without case, as libcurl reads the scheme.
+    constexpr std::string_view secure = "https:";
+    const bool isSecure = url.size() >= secure.size() &&
+                          std::equal(secure.begin(), secure.end(), url.begin(), [](char a, char b) {
+                              return a == std::tolower(static_cast<unsigned char>(b));
+                          });
+    return isSecure ? "https" : "https,http";
+}
+
 std::shared_ptr<WebRequest> CurlWebClient::Get(const std::string& url) {
     auto request = std::make_shared<WebRequest>(url);
     CURL* easy = state_->multi != nullptr ? curl_easy_init() : nullptr;
@@ -98,8 +111,7 @@ std::shared_ptr<WebRequest> CurlWebClient::Get(const std::string& url) {
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https,http,file");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    // A server must never be able to send us to a local file.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https,http");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(url));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!settings.caFile.empty()) {

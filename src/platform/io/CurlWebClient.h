@@ -21,6 +21,10 @@ struct WebSettings {
     std::size_t maxBodyBytes = std::size_t{64} << 20;
 };
 
+// The protocols a redirect from `url` may lead to, in libcurl's list form: never to a local
+// file, and never from https down to plain http.
+const char* RedirectProtocols(const std::string& url);
+
 class CurlWebClient final : public WebClient {
 public:
     explicit CurlWebClient(WebSettings settings = {});
@@ -28,7 +32,8 @@ public:
     CurlWebClient(const CurlWebClient&) = delete;
     CurlWebClient& operator=(const CurlWebClient&) = delete;
 
-    // http, https and file URLs. Redirects: at most 5, and only to http or https.
+    // http, https and file URLs. Redirects: at most 5, only to http or https, and from an https
+    // address only to https.
     std::shared_ptr<WebRequest> Get(const std::string& url) override;
     void Poll() override;
 

@@ -1,9 +1,9 @@
 #include "BackendTestHelpers.h"
-#include "support/LogCapture.h"
-#include "support/TempDirectory.h"
 #include "platform/backend/OffscreenBackend.h"
 #include "platform/io/Files.h"
 #include "platform/media/ImageDecoding.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
 
 #include <cstdlib>
 #include <filesystem>

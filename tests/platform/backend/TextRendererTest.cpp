@@ -1,8 +1,8 @@
 #include "platform/backend/TextRenderer.h"
 
 #include "BackendTestHelpers.h"
-#include "support/LogCapture.h"
 #include "platform/backend/OffscreenBackend.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -170,6 +170,24 @@ TEST(CurlWebClient, RefusesUnsafeRedirectsAndOversizedAnswers) {
     EXPECT_NE(big->Error().find("larger than 1000 bytes"), std::string::npos) << big->Error();
 }
 
+TEST(CurlWebClient, RedirectsFromHttpsStayOnHttps) {
+    struct Case {
+        const char* url;
+        std::string protocols;
+    };
+    const Case cases[] = {
+        {"https://127.0.0.1:8443/Fajovia/getActiveBills", "https"},
+        {"HTTPS://example.org/", "https"},
+        {"http://127.0.0.1/ok", "https,http"},
+        {"file:///bills.json", "https,http"},
+        {"https", "https,http"},
+        {"", "https,http"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RedirectProtocols(c.url), c.protocols) << c.url;
+    }
+}
+
 TEST(CurlWebClient, UnreachableOrUnsupportedUrlsAreNetworkErrors) {
     SilentPort closed;
     closed.Close();

@@ -1,8 +1,8 @@
 #include "platform/io/FileFaults.h"
 #include "platform/io/FilePreferences.h"
 #include "platform/io/Files.h"
-#include "support/LogCapture.h"
 #include "platform/io/MemoryPreferences.h"
+#include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "support/LogCapture.h"
 #include "platform/media/RecordingAudioOutput.h"
+#include "support/LogCapture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "support/LogCapture.h"
 #include "platform/media/SdlAudioOutput.h"
+#include "support/LogCapture.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
-#include "support/TempDirectory.h"
 #include "platform/media/AudioError.h"
 #include "platform/media/ResourceClip.h"
 #include "platform/media/WavReader.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +31,19 @@ void PutChunk(Bytes& bytes, const char* tag, const Bytes& body, std::uint32_t de
     }
 }
 
+// 0, 1000, -1000 as 16-bit samples. A named constant: GCC 12 warns, wrongly, of an uninitialised
+// read when a default member initialiser builds the vector from a braced list.
+const Bytes threeSamples = {0x00, 0x00, 0xE8, 0x03, 0x18, 0xFC};
+
 // A small WAV file; each field can be spoiled by a test.
 struct WavShape {
     std::uint16_t format = 1;
     std::uint16_t channels = 1;
     std::uint32_t rate = 22050;
     std::uint16_t bits = 16;
-    std::int32_t blockAlign = -1;                         // -1: the right one
-    Bytes samples = {0x00, 0x00, 0xE8, 0x03, 0x18, 0xFC}; // 0, 1000, -1000
-    std::int64_t declaredData = -1;                       // -1: the real size
+    std::int32_t blockAlign = -1; // -1: the right one
+    Bytes samples = threeSamples;
+    std::int64_t declaredData = -1; // -1: the real size
     bool formatFirst = true;
     bool withData = true;
     Bytes extraChunkBeforeData; // a "LIST" chunk when not empty

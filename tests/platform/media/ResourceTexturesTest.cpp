@@ -1,10 +1,10 @@
 #include "platform/media/ResourceTextures.h"
 
 #include "platform/io/Files.h"
-#include "support/LogCapture.h"
 #include "platform/io/Paths.h"
-#include "support/TempDirectory.h"
 #include "platform/media/ImageDecoding.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

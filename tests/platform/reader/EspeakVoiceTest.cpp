@@ -2,9 +2,9 @@
 
 #include "platform/device/ChildProcess.h"
 #include "platform/io/Files.h"
+#include "platform/media/WavReader.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
-#include "platform/media/WavReader.h"
 
 #include <chrono>
 #include <filesystem>
