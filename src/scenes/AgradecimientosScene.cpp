@@ -4,10 +4,7 @@
 #include "browse/CanvasHelper.h"
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
-#include "platform/scene3d/SceneCamera.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/Text.h"
 #include "scenes/HeaderBar.h"
 #include "scenes/SceneKit.h"
@@ -25,15 +22,8 @@ const Color bodyColor = Color::FromBytes(40, 40, 40);
 } // namespace
 
 void BuildAgradecimientos(platform::Scene& scene) {
-    platform::SceneObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag(platform::SceneCamera::mainCameraTag);
-    camera.AddComponent<platform::SceneCamera>().backgroundColor = backgroundColor;
-    scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
-
-    platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Canvas");
-    canvas.AddComponent<CanvasHelper>();
-    platform::SceneObject& safeArea = scenekit::MakeRect(canvas, "SafeArea", Place::Fill());
-    safeArea.AddComponent<platform::SafeAreaFitter>();
+    platform::SceneObject& safeArea = scenekit::MakeScreenFrame(scene, backgroundColor);
+    safeArea.Parent()->AddComponent<CanvasHelper>();
 
     const TopicText thanks = SplitTopicText(scenekit::LoadResourceText("Texts/Agradecimientos"));
     platform::SceneObject& content =

@@ -8,11 +8,8 @@
 #include "browse/WorkAreaBehaviour.h"
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
-#include "platform/scene3d/SceneCamera.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/Text.h"
 #include "scenes/HeaderBar.h"
 #include "scenes/SceneKit.h"
@@ -70,15 +67,8 @@ platform::SceneObject& Topic(platform::SceneObject& workArea, std::string name,
 } // namespace
 
 void BuildHelpMain(platform::Scene& scene) {
-    platform::SceneObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag(platform::SceneCamera::mainCameraTag);
-    camera.AddComponent<platform::SceneCamera>().backgroundColor = backgroundColor;
-    scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
-
-    platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Canvas");
-    canvas.AddComponent<CanvasHelper>();
-    platform::SceneObject& safeArea = scenekit::MakeRect(canvas, "SafeArea", Place::Fill());
-    safeArea.AddComponent<platform::SafeAreaFitter>();
+    platform::SceneObject& safeArea = scenekit::MakeScreenFrame(scene, backgroundColor);
+    safeArea.Parent()->AddComponent<CanvasHelper>();
     platform::SceneObject& workArea = scenekit::MakeRect(
         safeArea, "WorkArea", Place::Stretch({0, 0}, {1, 1}, {0, 0}, {0, headerBarHeight}));
     platform::SceneObject& bills = Topic(workArea, "AreaBills", "Texts/AyudaBilletes");

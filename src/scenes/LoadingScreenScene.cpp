@@ -4,10 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
-#include "platform/scene3d/SceneCamera.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
 
@@ -22,14 +19,7 @@ const Color accentColor = Color::FromBytes(196, 154, 62);
 } // namespace
 
 void BuildLoadingScreen(platform::Scene& scene) {
-    platform::SceneObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag(platform::SceneCamera::mainCameraTag);
-    camera.AddComponent<platform::SceneCamera>().backgroundColor = backgroundColor;
-    scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
-
-    platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Canvas");
-    platform::SceneObject& safeArea = scenekit::MakeRect(canvas, "SafeArea", Place::Fill());
-    safeArea.AddComponent<platform::SafeAreaFitter>();
+    platform::SceneObject& safeArea = scenekit::MakeScreenFrame(scene, backgroundColor);
 
     platform::Text& message = scenekit::MakeText(
         safeArea, "Message", Place::At({0.5f, 0.5f}, {0, 160}, {900, 260}),

@@ -5,10 +5,13 @@
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/media/ResourceTextures.h"
+#include "platform/scene3d/SceneCamera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/Text.h"
 
 #include <array>
@@ -73,7 +76,8 @@ platform::Text& MakeText(platform::SceneObject& parent, std::string name, const 
 platform::Button& MakeButton(platform::SceneObject& parent, std::string name, const Place& place,
                              platform::Sprite sprite, std::string label, int fontSize,
                              platform::Color color, platform::Color labelColor) {
-    platform::Image& background = MakeImage(parent, std::move(name), place, std::move(sprite), color);
+    platform::Image& background =
+        MakeImage(parent, std::move(name), place, std::move(sprite), color);
     auto& button = background.Object().AddComponent<platform::Button>();
     if (!label.empty()) {
         platform::Text& text = MakeText(background.Object(), "Text", Place::Fill(),
@@ -81,6 +85,17 @@ platform::Button& MakeButton(platform::SceneObject& parent, std::string name, co
         text.raycastTarget = false;
     }
     return button;
+}
+
+platform::SceneObject& MakeScreenFrame(platform::Scene& scene, platform::Color background) {
+    platform::SceneObject& camera = scene.CreateObject("Main Camera");
+    camera.SetTag(platform::SceneCamera::mainCameraTag);
+    camera.AddComponent<platform::SceneCamera>().backgroundColor = background;
+    scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
+    platform::SceneObject& canvas = MakeCanvas(scene, "Canvas");
+    platform::SceneObject& safeArea = MakeRect(canvas, "SafeArea", Place::Fill());
+    safeArea.AddComponent<platform::SafeAreaFitter>();
+    return safeArea;
 }
 
 platform::Sprite LoadSprite(std::string_view resourceName) {

@@ -45,7 +45,8 @@ struct Place {
 // A root canvas over the whole screen.
 platform::SceneObject& MakeCanvas(platform::Scene& scene, std::string name, int sortOrder = 0);
 // An empty rectangle (a panel or a group).
-platform::SceneObject& MakeRect(platform::SceneObject& parent, std::string name, const Place& place);
+platform::SceneObject& MakeRect(platform::SceneObject& parent, std::string name,
+                                const Place& place);
 void PlaceRect(platform::RectTransform& rect, const Place& place);
 
 // A picture (none: a plain colour fill).
@@ -62,6 +63,11 @@ platform::Button& MakeButton(platform::SceneObject& parent, std::string name, co
                              platform::Sprite sprite, std::string label = {}, int fontSize = 40,
                              platform::Color color = platform::Color::White(),
                              platform::Color labelColor = platform::Color::Black());
+
+// The frame of a plain UI screen: a main camera clearing to `background`, the UI input step, a
+// root canvas named "Canvas" and, filling it, the object "SafeArea" kept to the device's safe
+// area. Returns the safe area, where the screen's content goes.
+platform::SceneObject& MakeScreenFrame(platform::Scene& scene, platform::Color background);
 
 // A built-in picture as a sprite; none (with one error line) when the resource is missing.
 platform::Sprite LoadSprite(std::string_view resourceName);
