@@ -37,27 +37,6 @@ void ResetAppState() {
 
 } // namespace
 
-TempFolder::TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "fajovia-test-folder-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    path = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
-std::filesystem::path TempFolder::Write(const std::filesystem::path& name,
-                                        std::string_view text) const {
-    const std::filesystem::path file = path / name;
-    platform::WriteFileDurably(file, text);
-    return file;
-}
-
 AppFixture::AppFixture(platform::DeviceSettings deviceSettings)
     : preferences(std::make_shared<platform::MemoryPreferences>()),
       device(std::make_shared<platform::FakeDevice>(std::move(deviceSettings))),

@@ -10,6 +10,7 @@
 #include "platform/io/MemoryPreferences.h"
 #include "platform/io/ScriptedWebClient.h"
 #include "platform/io/WebClient.h"
+#include "support/TempDirectory.h"
 #include "support/TestApp.h"
 
 #include <chrono>
@@ -27,20 +28,7 @@ struct WebSettings;
 namespace testsupport {
 
 // A folder made empty for one test and removed with the object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path; }
-    // Writes `text` to the file `name` below the folder (folders made as needed); its path.
-    std::filesystem::path Write(const std::filesystem::path& name, std::string_view text) const;
-
-private:
-    std::filesystem::path path;
-};
+using TempFolder = TempDirectory;
 
 class AppFixture {
 public:

@@ -16,14 +16,6 @@ std::vector<std::function<void()>>& ProcessResets() {
     return resets;
 }
 
-std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fajovia-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        throw std::runtime_error("cannot create a temporary data directory");
-    }
-    return pattern;
-}
-
 } // namespace
 
 TestApp::TestApp(float frameTime)
@@ -32,7 +24,6 @@ TestApp::TestApp(float frameTime)
     previousSink = platform::SetLogSink([this](platform::LogKind kind, std::string_view line) {
         (kind == platform::LogKind::Error ? errors : logs).emplace_back(line);
     });
-    dataDir = MakeTempDir();
     platform::EngineOptions options;
     options.clock = clock;
     options.fixedFrameTime = frameTime;
@@ -43,8 +34,6 @@ TestApp::~TestApp() {
     engine.reset();
     ResetProcessState();
     platform::SetLogSink(std::move(previousSink));
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
 }
 
 void TestApp::ResetProcessState() {

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/ManualClock.h"
+#include "support/TempDirectory.h"
 
 #include <filesystem>
 #include <functional>
@@ -44,7 +45,7 @@ public:
     void ClearLogs();
 
     // Created empty for this test and removed afterwards.
-    const std::filesystem::path& DataDir() const { return dataDir; }
+    const std::filesystem::path& DataDir() const { return dataDir.Path(); }
 
     // Process-wide state other layers keep (singletons, caches): registered resets run when a
     // test app is made and when it goes away.
@@ -59,7 +60,7 @@ private:
     std::vector<std::string> logs;
     std::vector<std::string> errors;
     platform::LogSink previousSink;
-    std::filesystem::path dataDir;
+    TempDirectory dataDir;
 };
 
 } // namespace testsupport
