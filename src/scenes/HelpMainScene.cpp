@@ -1,6 +1,5 @@
 #include "scenes/HelpMainScene.h"
 
-#include "app/ScrollPanel.h"
 #include "browse/ButtonHelpBehaviour.h"
 #include "browse/CanvasHelper.h"
 #include "browse/HeaderManager.h"
@@ -8,21 +7,14 @@
 #include "browse/WorkAreaBehaviour.h"
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "scenes/HeaderBar.h"
 #include "scenes/SceneKit.h"
-#include "scenes/TopicText.h"
+#include "scenes/TopicPage.h"
 
 namespace {
 
-using platform::Color;
 using scenekit::Place;
-
-const Color backgroundColor = Color::FromBytes(244, 241, 234);
-const Color titleColor = Color::FromBytes(20, 44, 66);
-const Color bodyColor = Color::FromBytes(40, 40, 40);
 
 // The topic's texts read first, before the header: swiping back past the title is what leads
 // to the header's help button.
@@ -43,22 +35,9 @@ platform::SceneObject& Topic(platform::SceneObject& workArea, std::string name,
         scenekit::MakeRect(panel, "Marco", Place::Stretch({0, 0}, {1, 1}, {60, 40}, {60, 40}));
     platform::SceneObject& content = scenekit::MakeRect(frame, "Contenido", Place::Fill());
 
-    platform::Text& title =
-        scenekit::MakeText(content, "TitleText", Place::Stretch({0, 1}, {1, 1}, {0, -110}, {0, 0}),
-                           topic.title, 60, titleColor, platform::TextAlignment::MiddleLeft);
-    title.bold = true;
-    Readable(title.Object(), 0);
-
-    platform::SceneObject& scroll =
-        scenekit::MakeRect(content, "Scroll", Place::Stretch({0, 0}, {1, 1}, {0, 0}, {0, 140}));
-    scroll.AddComponent<platform::RectMask>();
-    platform::Text& body =
-        scenekit::MakeText(scroll, "BodyText", Place::Stretch({0, 1}, {1, 1}, {0, -100}, {0, 0}),
-                           topic.body, 38, bodyColor, platform::TextAlignment::UpperLeft);
-    body.Rect().SetPivot({0.5f, 1});
-    body.lineSpacing = 1.15f;
-    Readable(body.Object(), 1);
-    scroll.AddComponent<ScrollPanel>().content = body;
+    const TopicPage page = MakeTopicPage(content, topic);
+    Readable(page.title.Object(), 0);
+    Readable(page.body.Object(), 1);
     // The work area shows the chosen topic when it starts.
     area.SetActive(false);
     return area;
@@ -67,7 +46,7 @@ platform::SceneObject& Topic(platform::SceneObject& workArea, std::string name,
 } // namespace
 
 void BuildHelpMain(platform::Scene& scene) {
-    platform::SceneObject& safeArea = scenekit::MakeScreenFrame(scene, backgroundColor);
+    platform::SceneObject& safeArea = scenekit::MakeScreenFrame(scene, topicPaperColor);
     safeArea.Parent()->AddComponent<CanvasHelper>();
     platform::SceneObject& workArea = scenekit::MakeRect(
         safeArea, "WorkArea", Place::Stretch({0, 0}, {1, 1}, {0, 0}, {0, headerBarHeight}));

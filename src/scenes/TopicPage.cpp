@@ -1,0 +1,30 @@
+#include "scenes/TopicPage.h"
+
+#include "app/ScrollPanel.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneKit.h"
+
+namespace {
+constexpr platform::Color titleColor = platform::Color::FromBytes(20, 44, 66);
+constexpr platform::Color bodyColor = platform::Color::FromBytes(40, 40, 40);
+} // namespace
+
+TopicPage MakeTopicPage(platform::SceneObject& content, const TopicText& text) {
+    using scenekit::Place;
+    platform::Text& title =
+        scenekit::MakeText(content, "TitleText", Place::Stretch({0, 1}, {1, 1}, {0, -110}, {0, 0}),
+                           text.title, 60, titleColor, platform::TextAlignment::MiddleLeft);
+    title.bold = true;
+
+    platform::SceneObject& scroll =
+        scenekit::MakeRect(content, "Scroll", Place::Stretch({0, 0}, {1, 1}, {0, 0}, {0, 140}));
+    scroll.AddComponent<platform::RectMask>();
+    platform::Text& body =
+        scenekit::MakeText(scroll, "BodyText", Place::Stretch({0, 1}, {1, 1}, {0, -100}, {0, 0}),
+                           text.body, 38, bodyColor, platform::TextAlignment::UpperLeft);
+    body.Rect().SetPivot({0.5f, 1});
+    body.lineSpacing = 1.15f;
+    scroll.AddComponent<ScrollPanel>().content = body;
+    return {title, body};
+}
