@@ -20,9 +20,9 @@ void RunFrames(benchmark::State& state, bool withSteps) {
     for (int i = 0; i < 1000; ++i) {
         platform::SceneObject& object = engine.CreateObject("object");
         if (withSteps && i % 2 == 0) {
-            object.AddComponent<Spinner>();
+            object.Attach<Spinner>();
         } else {
-            object.AddComponent<Idle>();
+            object.Attach<Idle>();
         }
     }
     engine.RunFrame(); // starts everything

@@ -4,8 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiRaycast.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 #include "support/TestApp.h"
 
@@ -18,11 +18,11 @@ using namespace platform;
 void AddPanels(Engine& engine, SceneObject& parent, int depth, int& count) {
     for (int i = 0; i < 5 && count < 300; ++i) {
         SceneObject& object = engine.CreateObject("panel", &parent);
-        RectTransform& rect = object.AddComponent<RectTransform>();
+        UiRect& rect = object.Attach<UiRect>();
         rect.SetAnchors({0.1f * static_cast<float>(i), 0.1f},
                         {0.1f * static_cast<float>(i) + 0.5f, 0.9f});
-        rect.SetSizeDelta({0, 0});
-        object.AddComponent<Image>();
+        rect.SetSizeOverAnchors({0, 0});
+        object.Attach<Image>();
         ++count;
         if (depth > 1) {
             AddPanels(engine, object, depth - 1, count);
@@ -34,7 +34,7 @@ void BM_RaycastUI(benchmark::State& state) {
     testsupport::TestApp app;
     NoteSurfaceSize(1080, 1920);
     SceneObject& canvas = app.Engine().CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
+    canvas.Attach<Canvas>();
     int count = 0;
     AddPanels(app.Engine(), canvas, 6, count);
     for (auto _ : state) {

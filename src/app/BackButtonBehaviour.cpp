@@ -35,7 +35,7 @@ platform::SceneObject* FindIncludingInactive(std::string_view name) {
 }
 
 void Close(platform::SceneObject& panelObject) {
-    if (auto* panel = panelObject.GetComponent<ClosablePanel>()) {
+    if (auto* panel = panelObject.FindComponent<ClosablePanel>()) {
         panel->ClosePanel();
         return;
     }
@@ -46,7 +46,7 @@ void Close(platform::SceneObject& panelObject) {
 
 void BackButtonBehaviour::OnStarted() {
     Object().SetActive(true);
-    button = Object().GetComponent<platform::Button>();
+    button = Object().FindComponent<platform::Button>();
     currentScene = platform::Engine::Current().ActiveSceneName();
     platform::Button* own = button.Get();
     if (!own) {
@@ -97,7 +97,7 @@ void BackButtonBehaviour::ClickSceneBillete() {
 void BackButtonBehaviour::ClickSceneAR() {
     platform::SceneObject* holder =
         platform::Engine::Current().FindActiveObject("TouchesElementHandler");
-    auto* touches = holder ? holder->GetComponent<OpenedElementHolder>() : nullptr;
+    auto* touches = holder ? holder->FindComponent<OpenedElementHolder>() : nullptr;
     if (touches && touches->IsElementPanelActive()) {
         touches->Stop();
         return;

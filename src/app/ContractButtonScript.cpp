@@ -6,8 +6,8 @@
 #include "app/SceneNames.h"
 #include "platform/core/Services.h"
 #include "platform/io/Preferences.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 #include <stdexcept>
 
@@ -65,13 +65,13 @@ void ContractButtonScript::PlacePanel(float upperAnchorY, float upperOffsetY) {
     if (!panel) {
         throw std::runtime_error("ContractButtonScript: panel not set");
     }
-    platform::RectTransform& rect = platform::EnsureRectTransform(*panel);
+    platform::UiRect& rect = platform::EnsureUiRect(*panel);
     rect.SetAnchorMax({1.0f, upperAnchorY});
-    rect.SetOffsetMax({rect.OffsetMax().x, upperOffsetY});
+    rect.SetUpperCornerOffset({rect.UpperCornerOffset().x, upperOffsetY});
 }
 
 void ContractButtonScript::SetLabel(const std::string& label) {
-    platform::Text* text = Object().GetComponentInChildren<platform::Text>(true);
+    platform::Text* text = Object().FindComponentBelow<platform::Text>(true);
     if (!text) {
         throw std::runtime_error("ContractButtonScript: the button has no label text");
     }

@@ -5,12 +5,12 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Services.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 #include <algorithm>
 
 float ScrollPanel::UnitsPerPixel() const {
-    const auto* canvas = Object().GetComponentInParent<platform::Canvas>(true);
+    const auto* canvas = Object().FindComponentAbove<platform::Canvas>(true);
     const float scale = canvas ? canvas->RootCanvas().ScaleFactor() : 1.0f;
     return scale > 0.0f ? 1.0f / scale : 1.0f;
 }
@@ -19,7 +19,7 @@ float ScrollPanel::MaxScrollOffset() const {
     if (!content) {
         return 0.0f;
     }
-    const float viewport = platform::EnsureRectTransform(Object()).Height();
+    const float viewport = platform::EnsureUiRect(Object()).Height();
     return std::max(0.0f, content->Rect().Height() - viewport);
 }
 
@@ -34,23 +34,23 @@ void ScrollPanel::OnFrame() {
         return;
     }
     for (const platform::Touch& touch : input->Touches()) {
-        if (touch.fingerId != 0) {
+        if (touch.finger != 0) {
             continue;
         }
         switch (touch.phase) {
-        case platform::TouchPhase::Began:
-            dragging = platform::EnsureRectTransform(Object()).ContainsScreenPoint(touch.position);
+        case platform::TouchPhase::Down:
+            dragging = platform::EnsureUiRect(Object()).ContainsScreenPoint(touch.position);
             break;
-        case platform::TouchPhase::Moved:
+        case platform::TouchPhase::Move:
             // Screen y grows downward: a finger moving up scrolls the text up.
             if (dragging) {
-                SetScrollOffset(offset - touch.deltaPosition.y * UnitsPerPixel());
+                SetScrollOffset(offset - touch.movement.y * UnitsPerPixel());
             }
             break;
-        case platform::TouchPhase::Stationary:
+        case platform::TouchPhase::Hold:
             break;
-        case platform::TouchPhase::Ended:
-        case platform::TouchPhase::Canceled:
+        case platform::TouchPhase::Up:
+        case platform::TouchPhase::Cancel:
             dragging = false;
             break;
         }
@@ -68,7 +68,7 @@ void ScrollPanel::FitContent() {
         return;
     }
     platform::Text& text = *content;
-    platform::RectTransform& rect = text.Rect();
+    platform::UiRect& rect = text.Rect();
     const float unitsPerPixel = UnitsPerPixel();
     platform::TextStyle style;
     style.fontSize = text.PixelFontSize(*renderer);
@@ -78,7 +78,7 @@ void ScrollPanel::FitContent() {
     const float wrapWidth = rect.Width() / unitsPerPixel;
     const float height = renderer->MeasureText(text.text, style, wrapWidth).y * unitsPerPixel;
     if (std::abs(rect.Height() - height) > 0.5f) {
-        rect.SetSizeWithCurrentAnchors(1, height);
+        rect.SetSizeAlong(1, height);
     }
 }
 
@@ -86,6 +86,6 @@ void ScrollPanel::Apply() {
     if (!content) {
         return;
     }
-    platform::RectTransform& rect = content->Rect();
-    rect.SetAnchoredPosition({rect.AnchoredPosition().x, offset});
+    platform::UiRect& rect = content->Rect();
+    rect.SetPivotOffset({rect.PivotOffset().x, offset});
 }

@@ -10,12 +10,12 @@
 
 Trevlin::MenuItem* AccessibleBill::GetBill() const {
     if (const platform::SceneObject* reference = referenceObject.Get()) {
-        if (reference->ActiveInHierarchy()) {
-            return reference->GetComponent<Trevlin::MenuItem>();
+        if (reference->IsActiveInTree()) {
+            return reference->FindComponent<Trevlin::MenuItem>();
         }
     }
-    if (Object().ActiveInHierarchy()) {
-        return Object().GetComponent<Trevlin::MenuItem>();
+    if (Object().IsActiveInTree()) {
+        return Object().FindComponent<Trevlin::MenuItem>();
     }
     return nullptr;
 }
@@ -59,7 +59,7 @@ bool AccessibleBill::IsElementActive() {
 }
 
 void AccessibleBill::HoverHighlight(bool) {
-    if (MenuManager* manager = Object().GetComponentInParent<MenuManager>()) {
+    if (MenuManager* manager = Object().FindComponentAbove<MenuManager>()) {
         manager->CenterCurrentItem();
     }
 }

@@ -75,10 +75,10 @@ void CanvasHelper::OnCreated() {
     if (!listed) {
         records.helpers.emplace_back(this);
     }
-    canvas = Object().GetComponent<platform::Canvas>();
-    rectTransform = &platform::EnsureRectTransform(Object());
+    canvas = Object().FindComponent<platform::Canvas>();
+    rectTransform = &platform::EnsureUiRect(Object());
     platform::SceneObject* safe = Object().FindChild("SafeArea");
-    safeAreaTransform = safe ? safe->GetComponent<platform::RectTransform>() : nullptr;
+    safeAreaTransform = safe ? safe->FindComponent<platform::UiRect>() : nullptr;
     if (!records.initialised) {
         records.resolution = platform::CurrentScreenSize();
         records.orientation = CurrentOrientation(records.resolution);
@@ -138,7 +138,7 @@ void CanvasHelper::ResolutionChanged(platform::Vec2 resolution) {
 }
 
 void CanvasHelper::ApplySafeArea(const platform::ScreenArea& area) {
-    platform::RectTransform* safe = safeAreaTransform.Get();
+    platform::UiRect* safe = safeAreaTransform.Get();
     const platform::Canvas* own = canvas.Get();
     if (!safe) {
         return;

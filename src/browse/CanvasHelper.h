@@ -8,7 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vec2.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 
 #include <vector>
@@ -31,8 +31,8 @@ public:
 
     // --- Per canvas.
     platform::Ref<platform::Canvas> canvas;
-    platform::Ref<platform::RectTransform> rectTransform;
-    platform::Ref<platform::RectTransform> safeAreaTransform;
+    platform::Ref<platform::UiRect> rectTransform;
+    platform::Ref<platform::UiRect> safeAreaTransform;
 
     // Joins the live instances, takes its canvas, rectangle and "SafeArea" child; the first
     // instance of the process records the screen as it is.

@@ -2,7 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/scene3d/Material.h"
-#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/QuadRenderer.h"
 
 #include <cmath>
 
@@ -14,12 +14,12 @@ int CarouselRenderQueue(float worldX) {
 
 void CarouselDrawOrder::OnLateFrame() {
     for (platform::SceneObject* child : Object().Children()) {
-        auto* renderer = child->GetComponent<platform::MeshRenderer>();
+        auto* renderer = child->FindComponent<platform::QuadRenderer>();
         if (!renderer) {
             continue;
         }
         const int queue = CarouselRenderQueue(child->WorldPosition().x);
-        for (const auto& material : renderer->SharedMaterials()) {
+        for (const auto& material : renderer->Materials()) {
             if (material) {
                 material->renderQueue = queue;
             }

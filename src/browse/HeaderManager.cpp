@@ -17,7 +17,7 @@ void Hide(const platform::Ref<platform::SceneObject>& panel) {
 
 void Toggle(const platform::Ref<platform::SceneObject>& panel) {
     if (platform::SceneObject* object = panel.Get()) {
-        SetPanelShown(*object, !object->ActiveSelf());
+        SetPanelShown(*object, !object->ActiveFlag());
     }
 }
 

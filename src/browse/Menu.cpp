@@ -60,7 +60,7 @@ float InverseCurveX(float worldX) {
 Menu* Menu::instance() {
     platform::Ref<Menu>& stored = StoredInstance();
     if (!stored && platform::Engine::Exists()) {
-        stored = platform::Engine::Current().FindComponent<Menu>();
+        stored = platform::Engine::Current().FindComponentInScene<Menu>();
     }
     return stored.Get();
 }
@@ -82,7 +82,7 @@ void Menu::OnEnabled() {
     if (preconfigure) {
         menuItems.clear();
         for (platform::SceneObject* child : Object().Children()) {
-            menuItems.emplace_back(child->GetComponent<MenuItem>());
+            menuItems.emplace_back(child->FindComponent<MenuItem>());
         }
     }
     distanceBetweenMenus -= std::fmod(distanceBetweenMenus, 0.5f);
@@ -107,11 +107,11 @@ void Menu::OnEnabled() {
     }
     LayOut();
 
-    if (!Object().GetComponent<TouchHandler>()) {
-        Object().AddComponent<TouchHandler>();
+    if (!Object().FindComponent<TouchHandler>()) {
+        Object().Attach<TouchHandler>();
     }
-    SwipeHandler* swipes = Object().GetComponent<SwipeHandler>();
-    _swipeHandler = swipes ? swipes : &Object().AddComponent<SwipeHandler>();
+    SwipeHandler* swipes = Object().FindComponent<SwipeHandler>();
+    _swipeHandler = swipes ? swipes : &Object().Attach<SwipeHandler>();
 }
 
 void Menu::OnFrame() {

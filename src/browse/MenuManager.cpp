@@ -19,7 +19,7 @@
 #include "platform/media/ResourceTextures.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/scene3d/Material.h"
-#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/QuadRenderer.h"
 
 #include <stdexcept>
 
@@ -63,10 +63,10 @@ void MenuManager::OnStarted() {
     if (isAccesibilityEnabled) {
         reader->Pause();
         pausedReader = true;
-        auto* swipes = Object().GetComponent<Trevlin::SwipeHandler>();
-        (swipes ? *swipes : Object().AddComponent<Trevlin::SwipeHandler>()).SetEnabled(false);
-        auto* taps = Object().GetComponent<Trevlin::TouchHandler>();
-        (taps ? *taps : Object().AddComponent<Trevlin::TouchHandler>()).handleTouches = false;
+        auto* swipes = Object().FindComponent<Trevlin::SwipeHandler>();
+        (swipes ? *swipes : Object().Attach<Trevlin::SwipeHandler>()).SetEnabled(false);
+        auto* taps = Object().FindComponent<Trevlin::TouchHandler>();
+        (taps ? *taps : Object().Attach<Trevlin::TouchHandler>()).handleTouches = false;
         platform::Ref<MenuManager> self(this);
         reader->SetLeftBoundHandler(*this, [self] {
             MenuManager* manager = self.Get();
@@ -81,7 +81,7 @@ void MenuManager::OnStarted() {
         });
     }
 
-    menuScript = Object().GetComponent<Trevlin::Menu>();
+    menuScript = Object().FindComponent<Trevlin::Menu>();
     Trevlin::Menu& menu = Require(menuScript.Get(), "the carousel (Menu) on MenuManager");
     pastIndex = actualIndex = menu.actualIndex();
 
@@ -135,24 +135,24 @@ bool MenuManager::BuildItems() {
     }
     platform::SceneObject& templateItem =
         Require(Object().ChildCount() > 0 ? &Object().Child(0) : nullptr, "the template item");
-    auto* templateRenderer = templateItem.GetComponent<platform::MeshRenderer>();
+    auto* templateRenderer = templateItem.FindComponent<platform::QuadRenderer>();
     const std::shared_ptr<platform::Material> templateMaterial =
-        Require(templateRenderer, "the template item's renderer").SharedMaterial();
+        Require(templateRenderer, "the template item's renderer").MainMaterial();
 
     for (const auto& bill : bills) {
         Require(bill.get(), "a bill of the catalogue");
-        platform::SceneObject& copy = platform::Instantiate(templateItem, &Object());
-        Require(copy.GetComponent<Trevlin::MenuItem>(), "the item's MenuItem").billete = bill;
+        platform::SceneObject& copy = platform::Copy(templateItem, &Object());
+        Require(copy.FindComponent<Trevlin::MenuItem>(), "the item's MenuItem").billete = bill;
         auto& renderer =
-            Require(copy.GetComponent<platform::MeshRenderer>(), "the item's renderer");
+            Require(copy.FindComponent<platform::QuadRenderer>(), "the item's renderer");
         auto material = templateMaterial ? std::make_shared<platform::Material>(*templateMaterial)
                                          : std::make_shared<platform::Material>();
         material->SetMainTexture(bill->frontTexture);
-        renderer.SetSharedMaterial(std::move(material));
+        renderer.SetMainMaterial(std::move(material));
         copy.SetLocalScale(ItemScale(*bill));
         if (isAccesibilityEnabled) {
             auto& element =
-                Require(copy.GetComponent<AccessibleBill>(), "the item's AccessibleBill");
+                Require(copy.FindComponent<AccessibleBill>(), "the item's AccessibleBill");
             element.AutoInitialize();
             element.SetEnabled(true);
             element.manualPosition = 0;
@@ -160,18 +160,18 @@ bool MenuManager::BuildItems() {
         }
     }
 
-    platform::SceneObject& extra = platform::Instantiate(templateItem, &Object());
+    platform::SceneObject& extra = platform::Copy(templateItem, &Object());
     auto material = std::make_shared<platform::Material>(previousFamiliesMaterial);
     material->SetMainTexture(platform::LoadResourceTexture(previousFamiliesMaterial));
     if (!material->MainTexture()) {
         platform::LogError(std::string("missing picture: ") + previousFamiliesMaterial);
     }
-    Require(extra.GetComponent<platform::MeshRenderer>(), "the extra item's renderer")
-        .SetSharedMaterial(std::move(material));
+    Require(extra.FindComponent<platform::QuadRenderer>(), "the extra item's renderer")
+        .SetMainMaterial(std::move(material));
     extra.SetLocalScale({0.5f, 0.5f, 0.0f});
     if (isAccesibilityEnabled) {
         auto& element =
-            Require(extra.GetComponent<AccessibleBill>(), "the extra item's AccessibleBill");
+            Require(extra.FindComponent<AccessibleBill>(), "the extra item's AccessibleBill");
         element.AutoInitialize();
         element.SetEnabled(true);
         element.label = "Familias anteriores";
@@ -216,14 +216,14 @@ Trevlin::MenuItem* MenuManager::ItemAt(int index) const {
     if (index < 0 || index >= static_cast<int>(Object().ChildCount())) {
         return nullptr;
     }
-    return Object().Child(static_cast<std::size_t>(index)).GetComponent<Trevlin::MenuItem>();
+    return Object().Child(static_cast<std::size_t>(index)).FindComponent<Trevlin::MenuItem>();
 }
 
 void MenuManager::Darken(int index) {
     Trevlin::MenuItem* item = ItemAt(index);
-    auto* renderer = item ? item->Object().GetComponent<platform::MeshRenderer>() : nullptr;
-    if (renderer && renderer->SharedMaterial()) {
-        renderer->SharedMaterial()->color = softDarkColor;
+    auto* renderer = item ? item->Object().FindComponent<platform::QuadRenderer>() : nullptr;
+    if (renderer && renderer->MainMaterial()) {
+        renderer->MainMaterial()->color = softDarkColor;
     }
 }
 
@@ -241,9 +241,9 @@ void MenuManager::ActiveItemAtIndex(int index) {
         return;
     }
     const float offset = menuScript ? menuScript->actualOffset() : 0.0f;
-    auto* renderer = item->Object().GetComponent<platform::MeshRenderer>();
-    if (renderer && renderer->SharedMaterial()) {
-        renderer->SharedMaterial()->color =
+    auto* renderer = item->Object().FindComponent<platform::QuadRenderer>();
+    if (renderer && renderer->MainMaterial()) {
+        renderer->MainMaterial()->color =
             platform::Lerp(softDarkColor, platform::Color::White(), 1.0f - 2.0f * offset);
     }
     auto& state = DataValuesBetweenScenes::instance();
@@ -329,19 +329,19 @@ void MenuManager::DoSortBills(SortType sortType) {
             continue;
         }
         platform::SceneObject& child = Object().Child(i);
-        if (auto* item = child.GetComponent<Trevlin::MenuItem>()) {
+        if (auto* item = child.FindComponent<Trevlin::MenuItem>()) {
             item->billete = bill;
         }
         bill->index = static_cast<std::int32_t>(i);
         if (isAccesibilityEnabled) {
-            if (auto* element = child.GetComponent<AccessibleBill>()) {
+            if (auto* element = child.FindComponent<AccessibleBill>()) {
                 element->label = bill->nameBill;
             }
         }
         child.SetLocalScale(ItemScale(*bill));
-        auto* renderer = child.GetComponent<platform::MeshRenderer>();
-        if (renderer && renderer->SharedMaterial()) {
-            renderer->SharedMaterial()->SetMainTexture(bill->frontTexture);
+        auto* renderer = child.FindComponent<platform::QuadRenderer>();
+        if (renderer && renderer->MainMaterial()) {
+            renderer->MainMaterial()->SetMainTexture(bill->frontTexture);
         }
     }
     // A note that holds the reader's focus now shows another bill: say which.
@@ -366,7 +366,7 @@ void MenuManager::CenterCurrentItem() {
     if (!focused || focused->Parent() != &Object()) {
         return;
     }
-    if (auto* item = focused->GetComponent<Trevlin::MenuItem>()) {
+    if (auto* item = focused->FindComponent<Trevlin::MenuItem>()) {
         menu->AnimateToTargetItem(*item);
     }
 }

@@ -69,7 +69,7 @@ void ReaderManager_HelpMain::FocusArea() {
     platform::SceneObject* area = nullptr;
     if (platform::SceneObject* workArea = WorkArea.Get()) {
         for (platform::SceneObject* child : workArea->Children()) {
-            if (child->ActiveSelf()) {
+            if (child->ActiveFlag()) {
                 area = child;
                 break;
             }
@@ -79,7 +79,7 @@ void ReaderManager_HelpMain::FocusArea() {
     platform::SceneObject* text = nullptr;
     if (container) {
         for (platform::SceneObject* child : container->Children()) {
-            if (child->GetComponent<platform::Text>()) {
+            if (child->FindComponent<platform::Text>()) {
                 text = child;
                 break;
             }

@@ -12,7 +12,7 @@ std::string SortBills::GetActualSortTypeSpanish() {
 }
 
 void SortBills::OnStarted() {
-    button = Object().GetComponent<platform::Button>();
+    button = Object().FindComponent<platform::Button>();
     if (!DataValuesBetweenScenes::instance().activeBill) {
         StartSequence(SortNextFrame());
     }
@@ -29,7 +29,7 @@ void SortBills::DoSortBills() {
     }
     const auto next = static_cast<SortType>((static_cast<int>(currentSortType) + 1) % nTypeOfSorts);
     if (platform::Button* pressed = button.Get()) {
-        if (auto* picture = dynamic_cast<platform::Image*>(pressed->TargetGraphic())) {
+        if (auto* picture = dynamic_cast<platform::Image*>(pressed->TintedGraphic())) {
             picture->sprite = sprites[static_cast<std::size_t>(next)];
         }
     }

@@ -16,8 +16,8 @@ void SubMenuItem::OnFrame() {
     if (!input || !owner || !menu || input->TouchCount() == 0 || !menu->MenuCentred(*owner)) {
         return;
     }
-    const platform::Touch& touch = input->GetTouch(0);
-    if (touch.phase != platform::TouchPhase::Ended) {
+    const platform::Touch& touch = input->TouchAt(0);
+    if (touch.phase != platform::TouchPhase::Up) {
         return;
     }
     const platform::SceneCamera* camera = platform::SceneCamera::Main();
@@ -26,7 +26,7 @@ void SubMenuItem::OnFrame() {
     }
     // Any of the colliders along the ray: the part may lie flush with its item's own collider.
     for (const platform::RaycastHit& hit :
-         platform::Physics::RaycastAll(camera->ScreenPointToRay(touch.position))) {
+         platform::Physics::RaycastAll(camera->RayThroughScreen(touch.position))) {
         if (hit.object == &Object()) {
             OnClick.Invoke();
             return;

@@ -30,24 +30,24 @@ void SwipeHandler::OnFrame() {
     if (!input || input->TouchCount() != 1) {
         return;
     }
-    Menu* menu = Object().GetComponent<Menu>();
+    Menu* menu = Object().FindComponent<Menu>();
     if (!menu) {
         menu = Menu::instance();
     }
-    const platform::Touch& touch = input->GetTouch(0);
+    const platform::Touch& touch = input->TouchAt(0);
     const platform::Vec3 position{touch.position.x, 0.0f, touch.position.y};
     switch (touch.phase) {
-    case platform::TouchPhase::Began:
+    case platform::TouchPhase::Down:
         startTime = platform::Time();
         finalPosition = {};
         length = 0.0f;
         SW = false;
         startpos = endpos = oldpos = position;
         break;
-    case platform::TouchPhase::Moved: {
+    case platform::TouchPhase::Move: {
         const platform::Vec3 delta = position - oldpos;
         if (handleSwipes && position.x != oldpos.x && menu) {
-            const float m = Magnitude(delta) * platform::DeltaTime();
+            const float m = Magnitude(delta) * platform::FrameTime();
             // The finger moving left brings the next items in from the right.
             menu->Constant(delta.x < 0.0f ? m * dragFactor : -m * dragFactor);
         }
@@ -57,11 +57,11 @@ void SwipeHandler::OnFrame() {
         }
         break;
     }
-    case platform::TouchPhase::Ended: {
+    case platform::TouchPhase::Up: {
         if (SW && handleFlicks) {
             endpos = position;
             finalPosition = endpos - startpos;
-            const float m = Magnitude(finalPosition) * platform::DeltaTime();
+            const float m = Magnitude(finalPosition) * platform::FrameTime();
             length = (finalPosition.x < 0.0f ? -m : m) * lengthFactor;
             const float held = platform::Time() - startTime;
             // A release in the frame of its press has no duration: any travel is as fast as can be.
@@ -84,8 +84,8 @@ void SwipeHandler::OnFrame() {
         }
         break;
     }
-    case platform::TouchPhase::Canceled:
-    case platform::TouchPhase::Stationary:
+    case platform::TouchPhase::Cancel:
+    case platform::TouchPhase::Hold:
         SW = false;
         break;
     }

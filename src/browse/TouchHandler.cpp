@@ -18,10 +18,10 @@ void TouchHandler::OnStarted() {
 void TouchHandler::OnFrame() {
     const auto* input = platform::Services::TryGet<platform::Input>();
     if (!input || input->TouchCount() == 0 ||
-        input->GetTouch(0).phase != platform::TouchPhase::Began) {
+        input->TouchAt(0).phase != platform::TouchPhase::Down) {
         return;
     }
-    m_PointerEventData = PointerEventData{input->MousePosition()};
+    m_PointerEventData = PointerEventData{input->PrimaryPosition()};
     const std::vector<platform::UiHit> hits =
         m_Raycaster ? platform::RaycastCanvas(*m_Raycaster, m_PointerEventData.position)
                     : platform::RaycastUI(m_PointerEventData.position);

@@ -6,7 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vec2.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerRouter.h"
 
 class HeaderManager;
 
@@ -22,7 +22,7 @@ public:
     // The canvas whose graphics are cast against; the whole UI when none.
     platform::Ref<platform::Canvas> m_Raycaster;
     PointerEventData m_PointerEventData;
-    platform::Ref<platform::EventSystem> m_EventSystem;
+    platform::Ref<platform::PointerRouter> m_PointerRouter;
 
     void OnStarted() override;
     void OnFrame() override;

@@ -13,7 +13,7 @@
 namespace Trevlin {
 
 void TouchHandler::OnStarted() {
-    _swipeHandler = Object().GetComponent<SwipeHandler>();
+    _swipeHandler = Object().FindComponent<SwipeHandler>();
 }
 
 void TouchHandler::OnLateFrame() {
@@ -24,27 +24,27 @@ void TouchHandler::OnLateFrame() {
     if (!input || input->TouchCount() == 0) {
         return;
     }
-    const platform::Touch& touch = input->GetTouch(0);
-    if (touch.phase != platform::TouchPhase::Ended) {
+    const platform::Touch& touch = input->TouchAt(0);
+    if (touch.phase != platform::TouchPhase::Up) {
         return;
     }
     // A tap on a control drawn over the row (a header panel, a button) belongs to that control.
-    if (platform::IsPointerOverUI(touch.position)) {
+    if (platform::PointerHitsUi(touch.position)) {
         return;
     }
     const platform::SceneCamera* camera = platform::SceneCamera::Main();
-    Menu* menu = Object().GetComponent<Menu>();
+    Menu* menu = Object().FindComponent<Menu>();
     if (!menu) {
         menu = Menu::instance();
     }
     if (!camera || !menu) {
         return;
     }
-    const auto hit = platform::Physics::Raycast(camera->ScreenPointToRay(touch.position));
+    const auto hit = platform::Physics::Raycast(camera->RayThroughScreen(touch.position));
     if (!hit || hit->tag != "MenuItem") {
         return;
     }
-    MenuItem* item = hit->object->GetComponent<MenuItem>();
+    MenuItem* item = hit->object->FindComponent<MenuItem>();
     if (!item) {
         return;
     }

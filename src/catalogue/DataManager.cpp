@@ -56,10 +56,10 @@ NetworkController& DataManager::Network() {
     if (!holder) {
         holder = &engine.CreateObject(downloaderName);
     }
-    if (auto* client = holder->GetComponent<NetworkController>()) {
+    if (auto* client = holder->FindComponent<NetworkController>()) {
         return *client;
     }
-    return holder->AddComponent<NetworkController>();
+    return holder->Attach<NetworkController>();
 }
 
 int DataManager::GetVersionNumber() const {

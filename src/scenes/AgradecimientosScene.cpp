@@ -10,15 +10,15 @@
 
 void BuildAgradecimientos(platform::Scene& scene) {
     platform::SceneObject& safeArea = scenekit::MakeScreenFrame(scene, topicPaperColor);
-    safeArea.Parent()->AddComponent<CanvasHelper>();
+    safeArea.Parent()->Attach<CanvasHelper>();
 
     const TopicText thanks = SplitTopicText(scenekit::LoadResourceText("Texts/Agradecimientos"));
     platform::SceneObject& content = scenekit::MakeRect(
         safeArea, "Contenido",
         scenekit::Place::Stretch({0, 0}, {1, 1}, {60, 40}, {60, headerBarHeight + 40}));
     const TopicPage page = MakeTopicPage(content, thanks);
-    page.title.Object().AddComponent<platform::AccessibleElement>();
-    page.body.Object().AddComponent<platform::AccessibleElement>();
+    page.title.Object().Attach<platform::AccessibleElement>();
+    page.body.Object().Attach<platform::AccessibleElement>();
 
     BuildHeaderBar(scene, {"", true});
 }

@@ -9,15 +9,15 @@
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/GifPlayer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/VectorLine.h"
 #include "scenes/HeaderBar.h"
 #include "scenes/SceneKit.h"
@@ -63,7 +63,7 @@ enum ReadingPlace : int { markers = 0, flipButton = 1, uvButton = 2, title = 3, 
 platform::AccessibleElement& MakeAccessible(platform::SceneObject& object,
                                             platform::AccessibleKind kind, std::string label = {},
                                             int manualPosition = -1) {
-    auto& element = object.AddComponent<platform::AccessibleElement>();
+    auto& element = object.Attach<platform::AccessibleElement>();
     element.kind = kind;
     element.label = std::move(label);
     element.manualPosition = manualPosition;
@@ -89,12 +89,12 @@ void BuildMarkerTemplate(platform::SceneObject& layer,
                          ElementoInfo& elementoInfo) {
     platform::SceneObject& marker =
         scenekit::MakeRect(layer, "ElementoSeguridad", Place::At({0, 0}, {0, 0}, {0, 0}, {0, 0}));
-    auto& line = marker.AddComponent<platform::VectorLine>();
+    auto& line = marker.Attach<platform::VectorLine>();
     line.color = outline;
     line.lineWidth = 5.0f;
-    marker.AddComponent<platform::Button>().tintTarget = false;
+    marker.Attach<platform::Button>().tintTarget = false;
     MakeAccessible(marker, platform::AccessibleKind::Button, {}, ReadingPlace::markers);
-    auto& elemento = marker.AddComponent<ElementoS>();
+    auto& elemento = marker.Attach<ElementoS>();
     elemento.material = material;
     elemento.elementoInfo = elementoInfo;
     elemento.padlockImage = platform::LoadResourceTexture("Icons/Padlock");
@@ -102,7 +102,7 @@ void BuildMarkerTemplate(platform::SceneObject& layer,
 
     platform::SceneObject& icon =
         scenekit::MakeRect(marker, "Icono", Place::At({1, 1}, {0, 15}, {56, 56}));
-    icon.AddComponent<platform::RawImage>().color = outline;
+    icon.Attach<platform::RawImage>().color = outline;
 }
 
 // One side of the note: its picture (sized by the viewer), its marker layer and template.
@@ -112,7 +112,7 @@ platform::SceneObject& BuildSide(platform::SceneObject& note, const char* name,
     platform::Image& picture =
         scenekit::MakeImage(note, name, Place::At({0.5f, 0.5f}, {0, 0}, {100, 100}));
     platform::SceneObject& side = picture.Object();
-    side.AddComponent<platform::CanvasGroup>();
+    side.Attach<platform::UiGroup>();
     MakeAccessible(side, platform::AccessibleKind::Image, {}, ReadingPlace::sides);
     platform::SceneObject& layer = scenekit::MakeRect(side, "Elementos", Place::Fill());
     BuildMarkerTemplate(layer, material, elementoInfo);
@@ -162,31 +162,31 @@ ElementoInfo& BuildElementoInfo(platform::SceneObject& canvas, float canvasWidth
     platform::SceneObject& panel = scenekit::MakeRect(
         canvas, "ElementoInfo", StretchAround({0, 0}, {1, 1}, {}, {0, -contentTop}, {0, 0.5f}));
     // Its own canvas, so that the drag vibration only listens to touches on the panel.
-    panel.AddComponent<platform::Canvas>();
-    auto& elementoInfo = panel.AddComponent<ElementoInfo>();
+    panel.Attach<platform::Canvas>();
+    auto& elementoInfo = panel.Attach<ElementoInfo>();
 
     platform::Image& mask =
         scenekit::MakeImage(panel, "MaskL", Place::Stretch({0, 0.5f}, {1, 1}, {60, -30}, {60, 30}),
                             {}, pictureCard.WithAlpha(0.0f));
     platform::SceneObject& maskObject = mask.Object();
-    maskObject.AddComponent<platform::RectMask>();
+    maskObject.Attach<platform::RectMask>();
     platform::Image& still = scenekit::MakeImage(maskObject, "ImageL",
                                                  Place::Stretch({0, 0}, {1, 1}, {20, 20}, {20, 20}),
                                                  {}, Color::White().WithAlpha(0.0f));
-    still.Object().AddComponent<platform::AspectRatioFitter>().aspectMode =
+    still.Object().Attach<platform::AspectRatioFitter>().aspectMode =
         platform::AspectRatioFitter::Mode::FitInParent;
     platform::SceneObject& gifObject = scenekit::MakeRect(
         maskObject, "GifImage", Place::Stretch({0, 0}, {1, 1}, {20, 20}, {20, 20}));
-    gifObject.AddComponent<platform::RawImage>().color = Color::White().WithAlpha(0.0f);
-    gifObject.AddComponent<platform::AspectRatioFitter>().aspectMode =
+    gifObject.Attach<platform::RawImage>().color = Color::White().WithAlpha(0.0f);
+    gifObject.Attach<platform::AspectRatioFitter>().aspectMode =
         platform::AspectRatioFitter::Mode::FitInParent;
-    auto& player = gifObject.AddComponent<platform::GifPlayer>();
+    auto& player = gifObject.Attach<platform::GifPlayer>();
 
     platform::Image& hint =
         scenekit::MakeImage(maskObject, "ArrowSwipe", Place::At({0.5f, 0}, {0, 110}, {384, 192}),
                             {}, card.WithAlpha(0.0f));
     hint.raycastTarget = false;
-    auto& arrow = hint.Object().AddComponent<ArrowSwipe>();
+    auto& arrow = hint.Object().Attach<ArrowSwipe>();
     arrow.images = SwipeHintFrames();
     hint.Object().SetActive(false);
 
@@ -198,7 +198,7 @@ ElementoInfo& BuildElementoInfo(platform::SceneObject& canvas, float canvasWidth
     platform::SceneObject& block = MakeTextBlock(
         textCard, Place::Stretch({0, 0}, {1, 1}, {50, 40}, {50, 40}), titleText, body);
 
-    auto& vibration = panel.AddComponent<TouchElementVibration>();
+    auto& vibration = panel.Attach<TouchElementVibration>();
     vibration.arrowSwipe = arrow;
 
     elementoInfo.goMaskR = textCard;
@@ -214,7 +214,7 @@ ElementoInfo& BuildElementoInfo(platform::SceneObject& canvas, float canvasWidth
 BilleteInfo& BuildBilleteInfo(platform::SceneObject& canvas, float canvasWidth) {
     platform::SceneObject& panel = scenekit::MakeRect(
         canvas, "BilleteInfo", StretchAround({0, 0}, {1, 0.48f}, {}, {}, {0, 0.5f}));
-    auto& billeteInfo = panel.AddComponent<BilleteInfo>();
+    auto& billeteInfo = panel.Attach<BilleteInfo>();
     platform::SceneObject& textCard =
         MakeSlidingCard(panel, Place::Stretch({0, 0}, {1, 1}, {40, 30}, {40, 30}), canvasWidth);
     platform::Text* titleText = nullptr;
@@ -241,13 +241,13 @@ void BuildBilleteMain(platform::Scene& scene) {
                                             static_cast<float>(activeBill->height)}
                                      : Vec2{1000.0f, 450.0f};
 
-    scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
+    scene.CreateObject("PointerRouter").Attach<platform::PointerRouter>();
     platform::SceneObject& canvasObject = scenekit::MakeCanvas(scene, "Canvas");
-    const float canvasWidth = canvasObject.GetComponent<platform::Canvas>()->Size().x;
+    const float canvasWidth = canvasObject.FindComponent<platform::Canvas>()->Size().x;
     scenekit::MakeImage(canvasObject, "Fondo", Place::Fill(), {}, background);
     // Everything else stays inside the screen's safe area, like the header.
     platform::SceneObject& content = scenekit::MakeRect(canvasObject, "SafeArea", Place::Fill());
-    content.AddComponent<platform::SafeAreaFitter>();
+    content.Attach<platform::SafeAreaFitter>();
     const HeaderBar header = BuildHeaderBar(scene, {});
 
     platform::Text& titleText = scenekit::MakeText(
@@ -275,13 +275,13 @@ void BuildBilleteMain(platform::Scene& scene) {
     platform::SceneObject& front = BuildSide(note, "Anverso", material, elementoInfo);
     platform::SceneObject& back = BuildSide(note, "Reverso", material, elementoInfo);
     // The back faces away until the note is turned over.
-    back.SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    auto& manager = note.AddComponent<BilleteManager>();
-    auto& rotate = note.AddComponent<RotateObject>();
+    back.SetLocalEuler({0.0f, 180.0f, 0.0f});
+    auto& manager = note.Attach<BilleteManager>();
+    auto& rotate = note.Attach<RotateObject>();
 
     platform::Button& flip = MakeIconButton(
         area, "FlipButton", Place::At({0.5f, 0.5f}, {0, 0}, {120, 120}, {0, 0.5f}), "Icons/Flip");
-    flip.Object().AddComponent<FlipButtonPosition>();
+    flip.Object().Attach<FlipButtonPosition>();
     MakeAccessible(flip.Object(), platform::AccessibleKind::Button, "Voltear billete",
                    ReadingPlace::flipButton);
     flip.onClick.Add(rotate, [&rotate] { rotate.CanRotate(); });
@@ -312,12 +312,12 @@ void BuildBilleteMain(platform::Scene& scene) {
     billeteInfo.info = info;
     billeteInfo.headerManager = header.manager;
 
-    elementoInfo.Object().SetSiblingIndex(content.ChildCount());
-    billeteInfo.Object().SetSiblingIndex(content.ChildCount());
+    elementoInfo.Object().SetChildIndex(content.ChildCount());
+    billeteInfo.Object().SetChildIndex(content.ChildCount());
     elementoInfo.Object().SetActive(false);
     billeteInfo.Object().SetActive(false);
 
-    auto& reader = canvasObject.AddComponent<ReaderManager_MainBill>();
+    auto& reader = canvasObject.Attach<ReaderManager_MainBill>();
     reader.buttonHelp = header.helpButton;
     reader.billFront = front;
     reader.billTransform = note;

@@ -34,7 +34,7 @@ constexpr float entryHeight = 130.0f;
 constexpr int headerSortOrder = 10;
 
 void Speakable(platform::SceneObject& object, std::string label) {
-    auto& element = object.AddComponent<platform::AccessibleElement>();
+    auto& element = object.Attach<platform::AccessibleElement>();
     element.kind = platform::AccessibleKind::Button;
     element.label = std::move(label);
 }
@@ -62,10 +62,10 @@ platform::Button& Entry(platform::SceneObject& panel, int row, std::string label
     platform::Button& entry = scenekit::MakeButton(panel, "Entry" + std::to_string(row),
                                                    Place::Stretch({0, 1}, {1, 1}, {0, 0}, {0, 0}),
                                                    {}, {}, 40, panelColor);
-    platform::RectTransform& rect = *entry.Object().GetComponent<platform::RectTransform>();
+    platform::UiRect& rect = *entry.Object().FindComponent<platform::UiRect>();
     rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, entryHeight});
-    rect.SetAnchoredPosition({0, -entryHeight * static_cast<float>(row)});
+    rect.SetSizeOverAnchors({0, entryHeight});
+    rect.SetPivotOffset({0, -entryHeight * static_cast<float>(row)});
     entry.Object().SetTag("panelItem");
     platform::Text& text = scenekit::MakeText(
         entry.Object(), "Text", Place::Stretch({0, 0}, {1, 1}, {40, 0}, {30, 0}), std::move(label),
@@ -77,7 +77,7 @@ platform::Button& Entry(platform::SceneObject& panel, int row, std::string label
             separatorColor);
         line.raycastTarget = false;
     }
-    auto& element = entry.Object().AddComponent<platform::AccessibleElement>();
+    auto& element = entry.Object().Attach<platform::AccessibleElement>();
     element.kind = platform::AccessibleKind::Button;
     return entry;
 }
@@ -95,7 +95,7 @@ void HelpEntries(HeaderBar& bar, platform::SceneObject& panel, int firstRow,
     int row = firstRow;
     for (const Topic& topic : topics) {
         platform::Button& entry = Entry(panel, row++, prefix + topic.label);
-        auto& help = entry.Object().AddComponent<ButtonHelpBehaviour>();
+        auto& help = entry.Object().Attach<ButtonHelpBehaviour>();
         platform::Ref<ButtonHelpBehaviour> target(help);
         auto open = topic.open;
         entry.onClick.Add(help, [target, open] {
@@ -114,14 +114,14 @@ HeaderBar BuildHeaderBar(platform::Scene& scene, const HeaderBarOptions& options
     platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Header", headerSortOrder);
     bar.root = &canvas;
     platform::SceneObject& safeArea = scenekit::MakeRect(canvas, "SafeArea", Place::Fill());
-    safeArea.AddComponent<platform::SafeAreaFitter>();
-    canvas.AddComponent<CanvasHelper>();
+    safeArea.Attach<platform::SafeAreaFitter>();
+    canvas.Attach<CanvasHelper>();
 
     platform::Image& background = scenekit::MakeImage(
         safeArea, "HeaderBar", Place::Stretch({0, 1}, {1, 1}, {0, -headerBarHeight}, {0, 0}), {},
         barColor);
     platform::SceneObject& barObject = background.Object();
-    auto& manager = barObject.AddComponent<HeaderManager>();
+    auto& manager = barObject.Attach<HeaderManager>();
     bar.manager = &manager;
 
     if (!options.title.empty()) {
@@ -138,7 +138,7 @@ HeaderBar BuildHeaderBar(platform::Scene& scene, const HeaderBarOptions& options
             barObject, "BackButton", Place::At({0, 0.5f}, {30, 0}, {iconSize, iconSize}, {0, 0.5f}),
             scenekit::LoadSprite("Icons/Back"));
         Speakable(back.Object(), "Atrás");
-        auto& behaviour = back.Object().AddComponent<BackButtonBehaviour>();
+        auto& behaviour = back.Object().Attach<BackButtonBehaviour>();
         behaviour.headerManager = manager;
         bar.back = &behaviour;
     }
@@ -164,7 +164,7 @@ HeaderBar BuildHeaderBar(platform::Scene& scene, const HeaderBarOptions& options
 
     platform::SceneObject& mainMenu = Panel(safeArea, "PanelMainMenu", 5);
     platform::Button& terms = Entry(mainMenu, 0, "Términos y condiciones");
-    auto& contract = terms.Object().AddComponent<ButtonContractBehaviour>();
+    auto& contract = terms.Object().Attach<ButtonContractBehaviour>();
     platform::Ref<ButtonContractBehaviour> contractRef(contract);
     terms.onClick.Add(contract, [contractRef] {
         if (contractRef) {
@@ -172,7 +172,7 @@ HeaderBar BuildHeaderBar(platform::Scene& scene, const HeaderBarOptions& options
         }
     });
     platform::Button& thanks = Entry(mainMenu, 1, "Agradecimientos");
-    auto& credits = thanks.Object().AddComponent<ButtonAgradecimientos>();
+    auto& credits = thanks.Object().Attach<ButtonAgradecimientos>();
     platform::Ref<ButtonAgradecimientos> creditsRef(credits);
     thanks.onClick.Add(credits, [creditsRef] {
         if (creditsRef) {
@@ -188,7 +188,7 @@ HeaderBar BuildHeaderBar(platform::Scene& scene, const HeaderBarOptions& options
     // area leaves no menu open over it).
     for (platform::SceneObject* panel : {&mainMenu, &helpMenu}) {
         for (platform::SceneObject* entry : panel->Children()) {
-            entry->GetComponent<platform::Button>()->onClick.Add(manager, [header] {
+            entry->FindComponent<platform::Button>()->onClick.Add(manager, [header] {
                 if (header) {
                     header->HidePanels();
                 }
@@ -203,8 +203,8 @@ HeaderBar BuildHeaderBar(platform::Scene& scene, const HeaderBarOptions& options
     bar.panelMainMenu = &mainMenu;
     bar.panelHelpMenu = &helpMenu;
 
-    auto& touches = canvas.AddComponent<TouchHandler>();
+    auto& touches = canvas.Attach<TouchHandler>();
     touches.headerManager = manager;
-    touches.m_Raycaster = canvas.GetComponent<platform::Canvas>();
+    touches.m_Raycaster = canvas.FindComponent<platform::Canvas>();
     return bar;
 }

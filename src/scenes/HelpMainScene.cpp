@@ -19,7 +19,7 @@ using scenekit::Place;
 // The topic's texts read first, before the header: swiping back past the title is what leads
 // to the header's help button.
 void Readable(platform::SceneObject& object, int position) {
-    auto& element = object.AddComponent<platform::AccessibleElement>();
+    auto& element = object.Attach<platform::AccessibleElement>();
     element.kind = platform::AccessibleKind::Label;
     element.manualPosition = position;
 }
@@ -47,7 +47,7 @@ platform::SceneObject& Topic(platform::SceneObject& workArea, std::string name,
 
 void BuildHelpMain(platform::Scene& scene) {
     platform::SceneObject& safeArea = scenekit::MakeScreenFrame(scene, topicPaperColor);
-    safeArea.Parent()->AddComponent<CanvasHelper>();
+    safeArea.Parent()->Attach<CanvasHelper>();
     platform::SceneObject& workArea = scenekit::MakeRect(
         safeArea, "WorkArea", Place::Stretch({0, 0}, {1, 1}, {0, 0}, {0, headerBarHeight}));
     platform::SceneObject& bills = Topic(workArea, "AreaBills", "Texts/AyudaBilletes");
@@ -56,10 +56,10 @@ void BuildHelpMain(platform::Scene& scene) {
 
     HeaderBar header = BuildHeaderBar(scene, {"Ayuda", true});
 
-    auto& reader = workArea.AddComponent<ReaderManager_HelpMain>();
+    auto& reader = workArea.Attach<ReaderManager_HelpMain>();
     reader.WorkArea = workArea;
     reader.headerManager = header.manager;
-    auto& topics = workArea.AddComponent<WorkAreaBehaviour>();
+    auto& topics = workArea.Attach<WorkAreaBehaviour>();
     topics.areaBills = bills;
     topics.areaRA = ra;
     topics.areaMore = more;

@@ -25,13 +25,12 @@ void BuildLoadingScreen(platform::Scene& scene) {
         safeArea, "Message", Place::At({0.5f, 0.5f}, {0, 160}, {900, 260}),
         "No fue posible mostrar los billetes.\nInténtelo de nuevo en un momento.", 48,
         Color::White());
-    message.Object().AddComponent<platform::AccessibleElement>();
+    message.Object().Attach<platform::AccessibleElement>();
 
     platform::Button& retry = scenekit::MakeButton(
         safeArea, "RetryButton", Place::At({0.5f, 0.5f}, {0, -120}, {600, 140}), {},
         "Volver a intentar", 46, accentColor, Color::White());
-    retry.Object().AddComponent<platform::AccessibleElement>().kind =
-        platform::AccessibleKind::Button;
+    retry.Object().Attach<platform::AccessibleElement>().kind = platform::AccessibleKind::Button;
     // Straight back to the home screen: the history already holds the way back from there.
     retry.onClick.Add(
         retry, [] { platform::Engine::Current().LoadScene(std::string(scenenames::MainUI)); });

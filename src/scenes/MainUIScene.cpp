@@ -16,11 +16,11 @@
 #include "platform/reader/AccessibleElement.h"
 #include "platform/scene3d/BoxCollider.h"
 #include "platform/scene3d/Material.h"
-#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/QuadRenderer.h"
 #include "platform/scene3d/SceneCamera.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/Text.h"
 #include "scenes/HeaderBar.h"
@@ -42,31 +42,31 @@ SceneManagerClass& MakeCamera(platform::Scene& scene) {
     platform::SceneObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag(platform::SceneCamera::mainCameraTag);
     camera.SetLocalPosition({0, 0, -carouselCameraDistance});
-    auto& view = camera.AddComponent<platform::SceneCamera>();
+    auto& view = camera.Attach<platform::SceneCamera>();
     view.backgroundColor = backgroundColor;
-    return camera.AddComponent<SceneManagerClass>();
+    return camera.Attach<SceneManagerClass>();
 }
 
 // The carousel object with its handlers and the template item every banknote item copies.
 MenuManager& MakeCarousel(platform::Scene& scene) {
     platform::SceneObject& carousel = scene.CreateObject("MenuManager");
-    auto& menu = carousel.AddComponent<Trevlin::Menu>();
+    auto& menu = carousel.Attach<Trevlin::Menu>();
     menu.preconfigure = true;
     // The manager enables it once the items exist.
     menu.SetEnabled(false);
-    carousel.AddComponent<Trevlin::SwipeHandler>();
-    carousel.AddComponent<Trevlin::TouchHandler>();
-    carousel.AddComponent<CarouselDrawOrder>();
+    carousel.Attach<Trevlin::SwipeHandler>();
+    carousel.Attach<Trevlin::TouchHandler>();
+    carousel.Attach<CarouselDrawOrder>();
 
     platform::SceneObject& item = scene.CreateObject("Item", &carousel);
     item.SetTag("MenuItem");
     auto material = std::make_shared<platform::Material>("Bill");
-    item.AddComponent<platform::MeshRenderer>().SetSharedMaterial(std::move(material));
-    item.AddComponent<platform::BoxCollider>();
-    item.AddComponent<Trevlin::MenuItem>();
-    item.AddComponent<AccessibleBill>().SetEnabled(false);
+    item.Attach<platform::QuadRenderer>().SetMainMaterial(std::move(material));
+    item.Attach<platform::BoxCollider>();
+    item.Attach<Trevlin::MenuItem>();
+    item.Attach<AccessibleBill>().SetEnabled(false);
 
-    return carousel.AddComponent<MenuManager>();
+    return carousel.Attach<MenuManager>();
 }
 
 // A round button with an icon above a caption; the icon is the button's picture.
@@ -75,17 +75,17 @@ platform::Button& RoundButton(platform::SceneObject& parent, std::string name, V
     platform::Image& disc = scenekit::MakeImage(
         parent, std::move(name), Place::At({0.5f, 0}, position, {roundButtonSize, roundButtonSize}),
         scenekit::LoadSprite("UI/Circle"), accentColor);
-    auto& button = disc.Object().AddComponent<platform::Button>();
+    auto& button = disc.Object().Attach<platform::Button>();
     platform::Image& picture = scenekit::MakeImage(
         disc.Object(), "Icon", Place::Stretch({0, 0}, {1, 1}, {35, 35}, {35, 35}),
         scenekit::LoadSprite(icon));
     picture.raycastTarget = false;
-    button.SetTargetGraphic(&picture);
+    button.SetTintedGraphic(&picture);
     platform::Text& label = scenekit::MakeText(disc.Object(), "Caption",
                                                Place::At({0.5f, 0}, {0, -20}, {420, 60}, {0.5f, 1}),
                                                caption, 34, captionColor);
     label.raycastTarget = false;
-    auto& element = disc.Object().AddComponent<platform::AccessibleElement>();
+    auto& element = disc.Object().Attach<platform::AccessibleElement>();
     element.kind = platform::AccessibleKind::Button;
     element.label = std::move(caption);
     return button;
@@ -95,13 +95,13 @@ platform::Button& RoundButton(platform::SceneObject& parent, std::string name, V
 
 void BuildMainUI(platform::Scene& scene) {
     SceneManagerClass& navigation = MakeCamera(scene);
-    scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
+    scene.CreateObject("PointerRouter").Attach<platform::PointerRouter>();
     MenuManager& manager = MakeCarousel(scene);
 
     platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Canvas");
-    canvas.AddComponent<CanvasHelper>();
+    canvas.Attach<CanvasHelper>();
     platform::SceneObject& safeArea = scenekit::MakeRect(canvas, "SafeArea", Place::Fill());
-    safeArea.AddComponent<platform::SafeAreaFitter>();
+    safeArea.Attach<platform::SafeAreaFitter>();
 
     platform::Text& upper =
         scenekit::MakeText(safeArea, "UpperText", Place::At({0.5f, 0.5f}, {0, 330}, {1000, 110}),
@@ -134,7 +134,7 @@ void BuildMainUI(platform::Scene& scene) {
     manager.upperText = upper;
     manager.buttonHelp = header.helpButton;
 
-    auto& sorter = sort.Object().AddComponent<SortBills>();
+    auto& sorter = sort.Object().Attach<SortBills>();
     sorter.menuManager = manager;
     sorter.headerManager = header.manager;
     sorter.sprites = {scenekit::LoadSprite("Icons/SortByDate"),

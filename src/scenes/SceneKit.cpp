@@ -8,11 +8,11 @@
 #include "platform/scene3d/SceneCamera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 #include <array>
 
@@ -31,31 +31,31 @@ Place Place::Stretch(Vec2 anchorMin, Vec2 anchorMax, Vec2 insetMin, Vec2 insetMa
     return Place{anchorMin, anchorMax, {0.5f, 0.5f}, position, size};
 }
 
-void PlaceRect(platform::RectTransform& rect, const Place& place) {
+void PlaceRect(platform::UiRect& rect, const Place& place) {
     rect.SetAnchors(place.anchorMin, place.anchorMax);
     rect.SetPivot(place.pivot);
-    rect.SetSizeDelta(place.size);
-    rect.SetAnchoredPosition(place.position);
+    rect.SetSizeOverAnchors(place.size);
+    rect.SetPivotOffset(place.position);
 }
 
 platform::SceneObject& MakeCanvas(platform::Scene& scene, std::string name, int sortOrder) {
     platform::SceneObject& object = scene.CreateObject(std::move(name));
-    object.AddComponent<platform::RectTransform>();
-    object.AddComponent<platform::Canvas>().sortOrder = sortOrder;
+    object.Attach<platform::UiRect>();
+    object.Attach<platform::Canvas>().sortOrder = sortOrder;
     return object;
 }
 
 platform::SceneObject& MakeRect(platform::SceneObject& parent, std::string name,
                                 const Place& place) {
     platform::SceneObject& object = parent.OwnerScene().CreateObject(std::move(name), &parent);
-    PlaceRect(object.AddComponent<platform::RectTransform>(), place);
+    PlaceRect(object.Attach<platform::UiRect>(), place);
     return object;
 }
 
 platform::Image& MakeImage(platform::SceneObject& parent, std::string name, const Place& place,
                            platform::Sprite sprite, platform::Color color) {
     platform::SceneObject& object = MakeRect(parent, std::move(name), place);
-    auto& image = object.AddComponent<platform::Image>();
+    auto& image = object.Attach<platform::Image>();
     image.sprite = std::move(sprite);
     image.color = color;
     return image;
@@ -65,7 +65,7 @@ platform::Text& MakeText(platform::SceneObject& parent, std::string name, const 
                          std::string text, int fontSize, platform::Color color,
                          platform::TextAlignment alignment) {
     platform::SceneObject& object = MakeRect(parent, std::move(name), place);
-    auto& label = object.AddComponent<platform::Text>();
+    auto& label = object.Attach<platform::Text>();
     label.text = std::move(text);
     label.fontSize = fontSize;
     label.color = color;
@@ -78,7 +78,7 @@ platform::Button& MakeButton(platform::SceneObject& parent, std::string name, co
                              platform::Color color, platform::Color labelColor) {
     platform::Image& background =
         MakeImage(parent, std::move(name), place, std::move(sprite), color);
-    auto& button = background.Object().AddComponent<platform::Button>();
+    auto& button = background.Object().Attach<platform::Button>();
     if (!label.empty()) {
         platform::Text& text = MakeText(background.Object(), "Text", Place::Fill(),
                                         std::move(label), fontSize, labelColor);
@@ -90,11 +90,11 @@ platform::Button& MakeButton(platform::SceneObject& parent, std::string name, co
 platform::SceneObject& MakeScreenFrame(platform::Scene& scene, platform::Color background) {
     platform::SceneObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag(platform::SceneCamera::mainCameraTag);
-    camera.AddComponent<platform::SceneCamera>().backgroundColor = background;
-    scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
+    camera.Attach<platform::SceneCamera>().backgroundColor = background;
+    scene.CreateObject("PointerRouter").Attach<platform::PointerRouter>();
     platform::SceneObject& canvas = MakeCanvas(scene, "Canvas");
     platform::SceneObject& safeArea = MakeRect(canvas, "SafeArea", Place::Fill());
-    safeArea.AddComponent<platform::SafeAreaFitter>();
+    safeArea.Attach<platform::SafeAreaFitter>();
     return safeArea;
 }
 

@@ -15,7 +15,7 @@ namespace platform {
 class Button;
 class Canvas;
 class Image;
-class RectTransform;
+class UiRect;
 class Scene;
 class Text;
 } // namespace platform
@@ -47,7 +47,7 @@ platform::SceneObject& MakeCanvas(platform::Scene& scene, std::string name, int 
 // An empty rectangle (a panel or a group).
 platform::SceneObject& MakeRect(platform::SceneObject& parent, std::string name,
                                 const Place& place);
-void PlaceRect(platform::RectTransform& rect, const Place& place);
+void PlaceRect(platform::UiRect& rect, const Place& place);
 
 // A picture (none: a plain colour fill).
 platform::Image& MakeImage(platform::SceneObject& parent, std::string name, const Place& place,

@@ -4,8 +4,8 @@
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
 #include "startup/Loading.h"
@@ -38,7 +38,7 @@ std::vector<platform::Sprite> LoadFrames(const char* part, int count) {
 }
 
 void MakeAccessible(platform::SceneObject& object, platform::AccessibleKind kind) {
-    object.AddComponent<platform::AccessibleElement>().kind = kind;
+    object.Attach<platform::AccessibleElement>().kind = kind;
 }
 
 // The new-version dialog: a dimmed screen with a card, its title and two buttons; inactive.
@@ -64,10 +64,10 @@ platform::SceneObject& BuildAlert(platform::SceneObject& canvas) {
     MakeAccessible(update.Object(), platform::AccessibleKind::Button);
     MakeAccessible(later.Object(), platform::AccessibleKind::Button);
 
-    auto& popup = alert.AddComponent<AlertPopup>();
+    auto& popup = alert.Attach<AlertPopup>();
     popup.text = title;
-    popup.textButtonUpdate = update.Object().FindChild("Text")->GetComponent<platform::Text>();
-    popup.textButtonContinue = later.Object().FindChild("Text")->GetComponent<platform::Text>();
+    popup.textButtonUpdate = update.Object().FindChild("Text")->FindComponent<platform::Text>();
+    popup.textButtonContinue = later.Object().FindChild("Text")->FindComponent<platform::Text>();
     update.onClick.Add(popup, [&popup] { popup.ClickButtonUpdate(); });
     later.onClick.Add(popup, [&popup] { popup.ClickButtonContinue(); });
     alert.SetActive(false);
@@ -77,7 +77,7 @@ platform::SceneObject& BuildAlert(platform::SceneObject& canvas) {
 } // namespace
 
 void BuildSplashScreen(platform::Scene& scene) {
-    scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
+    scene.CreateObject("PointerRouter").Attach<platform::PointerRouter>();
     platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Canvas");
     scenekit::MakeImage(canvas, "Fondo", Place::Fill(), {}, background);
     platform::Image& backgroundBuild = scenekit::MakeImage(
@@ -109,8 +109,8 @@ void BuildSplashScreen(platform::Scene& scene) {
     platform::SceneObject& alert = BuildAlert(canvas);
 
     platform::SceneObject& controller = scene.CreateObject("SplashController");
-    auto& play = controller.AddComponent<PlayAnimation>();
-    auto& loading = controller.AddComponent<Loading>();
+    auto& play = controller.Attach<PlayAnimation>();
+    auto& loading = controller.Attach<Loading>();
     loading.SetEnabled(false);
     loading.Alert = alert;
     play.framesPart1 = std::move(part1);
@@ -121,6 +121,5 @@ void BuildSplashScreen(platform::Scene& scene) {
     play.backgroundBuild = backgroundBuild;
     play.loading = loading;
 
-    scene.CreateObject("ReaderManager").AddComponent<ReaderManager_SplashScreen>().loading =
-        loading;
+    scene.CreateObject("ReaderManager").Attach<ReaderManager_SplashScreen>().loading = loading;
 }

@@ -10,11 +10,11 @@
 #include "platform/media/Texture.h"
 #include "platform/reader/AccessibleElement.h"
 #include "platform/scene3d/Material.h"
-#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/QuadRenderer.h"
 #include "platform/scene3d/SceneCamera.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiScreen.h"
@@ -40,7 +40,7 @@ public:
 
 private:
     void Refresh() {
-        platform::Text* label = Object().GetComponent<platform::Text>();
+        platform::Text* label = Object().FindComponent<platform::Text>();
         if (label == nullptr) {
             return;
         }
@@ -59,7 +59,7 @@ public:
     platform::Ref<platform::Text> label;
 
     void OnStarted() override {
-        if (auto* button = Object().GetComponent<platform::Button>()) {
+        if (auto* button = Object().FindComponent<platform::Button>()) {
             button->onClick.Add(*this, [this] {
                 ++taps;
                 if (platform::Text* text = label.Get()) {
@@ -118,15 +118,15 @@ void BuildWorld(platform::Scene& scene) {
     platform::SceneObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag(platform::SceneCamera::mainCameraTag);
     camera.SetLocalPosition({0.0f, 0.0f, -10.0f});
-    camera.AddComponent<platform::SceneCamera>().backgroundColor = Color::FromBytes(28, 40, 56);
+    camera.Attach<platform::SceneCamera>().backgroundColor = Color::FromBytes(28, 40, 56);
 
     platform::SceneObject& quad = scene.CreateObject("Quad");
     quad.SetLocalPosition({0.0f, -0.4f, 0.0f});
     quad.SetLocalScale({3.9f, 3.9f, 1.0f});
-    quad.SetLocalEulerAngles({-30.0f, 25.0f, 0.0f});
+    quad.SetLocalEuler({-30.0f, 25.0f, 0.0f});
     auto material = std::make_shared<platform::Material>("TestPatternQuad");
     material->SetMainTexture(Checkerboard());
-    quad.AddComponent<platform::MeshRenderer>().SetSharedMaterial(std::move(material));
+    quad.Attach<platform::QuadRenderer>().SetMainMaterial(std::move(material));
 }
 
 // Translucent red over the parts of the screen outside the safe area, and a green frame with
@@ -175,19 +175,19 @@ void BuildSafeAreaMarks(platform::SceneObject& safeArea) {
 void BuildInterface(platform::Scene& scene) {
     platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Canvas");
     platform::SceneObject& safeArea = scenekit::MakeRect(canvas, "SafeArea", Place::Fill());
-    safeArea.AddComponent<platform::SafeAreaFitter>();
+    safeArea.Attach<platform::SafeAreaFitter>();
     BuildSafeAreaMarks(safeArea);
 
     platform::Text& title =
         scenekit::MakeText(safeArea, "Title", Place::At({0.5f, 1.0f}, {0, -110}, {900, 110}),
                            "TestPattern", 80, Color::White());
     title.bold = true;
-    title.Object().AddComponent<platform::AccessibleElement>().manualPosition = 0;
+    title.Object().Attach<platform::AccessibleElement>().manualPosition = 0;
 
     platform::Text& info =
         scenekit::MakeText(safeArea, "ScreenInfo", Place::At({0.5f, 1.0f}, {0, -240}, {900, 110}),
                            "", 38, Color::FromBytes(220, 230, 240));
-    info.Object().AddComponent<ScreenInfoLabel>();
+    info.Object().Attach<ScreenInfoLabel>();
 
     const std::array<Color, 6> swatches{Color::White(),
                                         Color::FromBytes(230, 30, 30),
@@ -209,13 +209,13 @@ void BuildInterface(platform::Scene& scene) {
     platform::Button& button = scenekit::MakeButton(
         safeArea, "TapButton", Place::At({0.5f, 0.0f}, {-220, 300}, {400, 130}), {}, "Tocar", 56,
         Color::FromBytes(255, 196, 0));
-    auto& element = button.Object().AddComponent<platform::AccessibleElement>();
+    auto& element = button.Object().Attach<platform::AccessibleElement>();
     element.kind = platform::AccessibleKind::Button;
     element.manualPosition = 1;
     platform::Text& count =
         scenekit::MakeText(safeArea, "TapCount", Place::At({0.5f, 0.0f}, {-220, 160}, {400, 80}),
                            "Toques: 0", 44, Color::White());
-    button.Object().AddComponent<TapCounter>().label = count;
+    button.Object().Attach<TapCounter>().label = count;
 
     // Opens a page from the settings, so that a run shows which addresses reached the app.
     platform::Button& open = scenekit::MakeButton(
@@ -225,11 +225,11 @@ void BuildInterface(platform::Scene& scene) {
         platform::Services::Get<platform::Device>().OpenUrl(
             AppSettings::Current().previousFamiliesPageUrl);
     });
-    auto& openElement = open.Object().AddComponent<platform::AccessibleElement>();
+    auto& openElement = open.Object().Attach<platform::AccessibleElement>();
     openElement.kind = platform::AccessibleKind::Button;
     openElement.manualPosition = 2;
 
-    scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
+    scene.CreateObject("PointerRouter").Attach<platform::PointerRouter>();
 }
 
 } // namespace

@@ -19,12 +19,12 @@ TopicPage MakeTopicPage(platform::SceneObject& content, const TopicText& text) {
 
     platform::SceneObject& scroll =
         scenekit::MakeRect(content, "Scroll", Place::Stretch({0, 0}, {1, 1}, {0, 0}, {0, 140}));
-    scroll.AddComponent<platform::RectMask>();
+    scroll.Attach<platform::RectMask>();
     platform::Text& body =
         scenekit::MakeText(scroll, "BodyText", Place::Stretch({0, 1}, {1, 1}, {0, -100}, {0, 0}),
                            text.body, 38, bodyColor, platform::TextAlignment::UpperLeft);
     body.Rect().SetPivot({0.5f, 1});
     body.lineSpacing = 1.15f;
-    scroll.AddComponent<ScrollPanel>().content = body;
+    scroll.Attach<ScrollPanel>().content = body;
     return {title, body};
 }

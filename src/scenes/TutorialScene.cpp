@@ -5,8 +5,8 @@
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
@@ -37,7 +37,7 @@ constexpr float decorationScale = 12.0f;
 constexpr float circleRowScale = 3.0f;
 
 void MakeAccessible(platform::SceneObject& object, platform::AccessibleKind kind) {
-    object.AddComponent<platform::AccessibleElement>().kind = kind;
+    object.Attach<platform::AccessibleElement>().kind = kind;
 }
 
 struct TextBlock {
@@ -69,7 +69,7 @@ TextBlock BuildTextBlock(platform::SceneObject& canvas) {
     MakeAccessible(ready.Object(), platform::AccessibleKind::Button);
     ready.Object().SetActive(false);
 
-    auto& info = block.AddComponent<ElementoInfoTutorial>();
+    auto& info = block.Attach<ElementoInfoTutorial>();
     info.titleText = title;
     info.descriptionText = description;
     info.buttonReady = ready.Object();
@@ -94,7 +94,7 @@ platform::SceneObject& BuildQuestion(platform::SceneObject& canvas, SceneManager
                              "No, ya no mostrarlo", 46, buttonGrey, Color::White());
     MakeAccessible(yes.Object(), platform::AccessibleKind::Button);
     MakeAccessible(no.Object(), platform::AccessibleKind::Button);
-    auto& answers = filter.AddComponent<ButtonBehaviour>();
+    auto& answers = filter.Attach<ButtonBehaviour>();
     answers.sceneManagerClass = navigation;
     yes.onClick.Add(answers, [&answers] { answers.acceptButton(); });
     no.onClick.Add(answers, [&answers] { answers.declineButton(); });
@@ -105,8 +105,8 @@ platform::SceneObject& BuildQuestion(platform::SceneObject& canvas, SceneManager
 } // namespace
 
 void BuildTutorial(platform::Scene& scene) {
-    scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
-    auto& navigation = scene.CreateObject("SceneManager").AddComponent<SceneManagerClass>();
+    scene.CreateObject("PointerRouter").Attach<platform::PointerRouter>();
+    auto& navigation = scene.CreateObject("SceneManager").Attach<SceneManagerClass>();
     platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Canvas");
     scenekit::MakeImage(canvas, "Fondo", Place::Fill(), {}, background);
 
@@ -142,18 +142,18 @@ void BuildTutorial(platform::Scene& scene) {
     platform::Image& mask =
         scenekit::MakeImage(row, "CircleMask", Place::At({0.5f, 0.5f}, {}, {15, 15}), disc,
                             Color::White().WithAlpha(0.3f));
-    mask.Object().AddComponent<platform::RectMask>();
+    mask.Object().Attach<platform::RectMask>();
     scenekit::MakeImage(mask.Object(), "Relleno", Place::At({0.5f, 0.5f}, {}, {15, 15}), disc);
-    mask.Object().AddComponent<CircleIndicator>();
+    mask.Object().Attach<CircleIndicator>();
 
-    auto& selector = scene.CreateObject("ImageSelector").AddComponent<ImageSelector>();
+    auto& selector = scene.CreateObject("ImageSelector").Attach<ImageSelector>();
     selector.plainCircle = plain.Object();
     selector.noiseCircle = noise.Object();
     selector.elementInfo = block.info;
     selector.imagesLogo = std::move(icons);
     selector.imageLogo = logo;
 
-    auto& pager = row.AddComponent<IndicatorManager>();
+    auto& pager = row.Attach<IndicatorManager>();
     pager.textDescription = block.description;
     pager.circleMask = mask.Object();
     pager.imageSelector = selector;
@@ -161,8 +161,8 @@ void BuildTutorial(platform::Scene& scene) {
                     Color::FromBytes(164, 132, 220)};
 
     platform::SceneObject& question = BuildQuestion(canvas, navigation);
-    auto& ready = block.ready->AddComponent<ReadyButtonBehaviour>();
+    auto& ready = block.ready->Attach<ReadyButtonBehaviour>();
     ready.opaqueFilter = question;
-    block.ready->GetComponent<platform::Button>()->onClick.Add(ready,
-                                                               [&ready] { ready.onClickButton(); });
+    block.ready->FindComponent<platform::Button>()->onClick.Add(
+        ready, [&ready] { ready.onClickButton(); });
 }

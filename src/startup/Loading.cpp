@@ -78,7 +78,7 @@ void Loading::ShowNewVersionDialog() {
     if (!Alert) {
         throw std::runtime_error("Loading: Alert not set");
     }
-    auto* popup = Alert->GetComponent<AlertPopup>();
+    auto* popup = Alert->FindComponent<AlertPopup>();
     if (!popup) {
         throw std::runtime_error("Loading: Alert has no AlertPopup");
     }

@@ -47,7 +47,7 @@ void PlayAnimation::OnStarted() {
         return;
     }
     if (!loading) {
-        loading = Object().GetComponent<Loading>();
+        loading = Object().FindComponent<Loading>();
     }
     Require(loading, "loading");
     Require(image, "image");
@@ -107,7 +107,7 @@ void PlayAnimation::SwitchDisplay(std::size_t index) {
                                  std::to_string(index));
     }
     platform::SceneObject& next = parent->Child(index);
-    auto* display = next.GetComponent<platform::Image>();
+    auto* display = next.FindComponent<platform::Image>();
     if (!display) {
         throw std::runtime_error("PlayAnimation: child " + std::to_string(index) +
                                  " of the display's parent has no picture");
@@ -118,7 +118,7 @@ void PlayAnimation::SwitchDisplay(std::size_t index) {
 }
 
 void PlayAnimation::Fade() {
-    buildColor.a = std::max(0.0f, buildColor.a - 0.5f * platform::DeltaTime());
+    buildColor.a = std::max(0.0f, buildColor.a - 0.5f * platform::FrameTime());
     Require(backgroundBuild, "backgroundBuild").color = buildColor;
 }
 
@@ -155,7 +155,7 @@ void PlayAnimation::Part2Step() {
     // above the last still ones.
     const int n = static_cast<int>(framesPart2.size()) - stillFramesAtEnd;
     if (textPosition.x <= goalTextPosition.x && currentFrameIndex < n) {
-        textPosition.x += platform::DeltaTime() * textGlide *
+        textPosition.x += platform::FrameTime() * textGlide *
                           std::sin(static_cast<float>(currentFrameIndex) *
                                    std::numbers::pi_v<float> / static_cast<float>(n - 1));
     }

@@ -2,7 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -27,7 +27,7 @@ platform::SceneObject& CircleIndicator::Fill() const {
 }
 
 float CircleIndicator::FillWidth() const {
-    return platform::EnsureRectTransform(Fill()).Width();
+    return platform::EnsureUiRect(Fill()).Width();
 }
 
 void CircleIndicator::PlaceFill(platform::Vec3 position) {
@@ -73,7 +73,7 @@ platform::Sequence CircleIndicator::Slide(bool rightward) {
         return rightward ? x < goalChildPos.x : x > goalChildPos.x;
     };
     while (short_of_goal()) {
-        childPos.x += (rightward ? 1.0f : -1.0f) * platform::DeltaTime() * speed;
+        childPos.x += (rightward ? 1.0f : -1.0f) * platform::FrameTime() * speed;
         PlaceFill(childPos);
         co_await platform::next_frame();
     }

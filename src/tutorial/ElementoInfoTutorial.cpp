@@ -48,7 +48,7 @@ void ElementoInfoTutorial::SetPosition(float p) {
 }
 
 platform::Graphic* ElementoInfoTutorial::ButtonImage() const {
-    return Require(buttonReady, "buttonReady").GetComponent<platform::Graphic>();
+    return Require(buttonReady, "buttonReady").FindComponent<platform::Graphic>();
 }
 
 platform::Graphic* ElementoInfoTutorial::ButtonLabel() const {
@@ -56,7 +56,7 @@ platform::Graphic* ElementoInfoTutorial::ButtonLabel() const {
     if (button.ChildCount() == 0) {
         return nullptr;
     }
-    return button.Child(0).GetComponent<platform::Graphic>();
+    return button.Child(0).FindComponent<platform::Graphic>();
 }
 
 void ElementoInfoTutorial::SetButtonAlpha(float v) {
@@ -86,5 +86,5 @@ void ElementoInfoTutorial::SetActiveButton(bool active) {
 }
 
 bool ElementoInfoTutorial::IsButtonActive() const {
-    return buttonReady && buttonReady->ActiveSelf();
+    return buttonReady && buttonReady->ActiveFlag();
 }

@@ -77,7 +77,7 @@ platform::Sequence ImageSelector::Animation() {
         noiseCirclePos = {d, -d, noiseCirclePos.z};
         Require(plainCircle, "plainCircle").SetLocalPosition(plainCirclePos);
         Require(noiseCircle, "noiseCircle").SetLocalPosition(noiseCirclePos);
-        t += platform::DeltaTime();
+        t += platform::FrameTime();
         co_await platform::next_frame();
     }
 }
@@ -94,7 +94,7 @@ void ImageSelector::UpdateContent() {
     }
     logo.sprite = imagesLogo[page];
     if (logo.Object().ChildCount() > 0) {
-        if (auto* caption = logo.Object().Child(0).GetComponent<platform::Text>()) {
+        if (auto* caption = logo.Object().Child(0).FindComponent<platform::Text>()) {
             caption->text = std::string(iconsNames[page]);
         }
     }

@@ -5,7 +5,7 @@
 #include "platform/core/Services.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 
 #include <stdexcept>
@@ -23,9 +23,9 @@ bool ReaderEnabled() {
 }
 
 void SetSize(platform::SceneObject& object, float size) {
-    platform::RectTransform& rect = platform::EnsureRectTransform(object);
-    rect.SetSizeWithCurrentAnchors(0, size);
-    rect.SetSizeWithCurrentAnchors(1, size);
+    platform::UiRect& rect = platform::EnsureUiRect(object);
+    rect.SetSizeAlong(0, size);
+    rect.SetSizeAlong(1, size);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void IndicatorManager::BuildCircles() {
     const platform::Vec3 origin = mask.LocalPosition();
     platform::Engine& engine = OwnerEngine();
     for (int i = 0; i < nElements; ++i) {
-        platform::SceneObject& clone = engine.Instantiate(mask, mask.Parent());
+        platform::SceneObject& clone = engine.Copy(mask, mask.Parent());
         const float x =
             spacing * (static_cast<float>(i) - static_cast<float>(nElements - 1) * 0.5f);
         clone.SetLocalPosition({x, origin.y, origin.z});
@@ -72,10 +72,10 @@ void IndicatorManager::BuildCircles() {
         platform::SceneObject& fill = clone.Child(0);
         SetSize(fill, circleSize);
         clone.SetLocalScale(mask.LocalScale());
-        if (auto* image = fill.GetComponent<platform::Image>()) {
+        if (auto* image = fill.FindComponent<platform::Image>()) {
             image->color = colors[static_cast<std::size_t>(i) % colors.size()];
         }
-        auto* circle = clone.GetComponent<CircleIndicator>();
+        auto* circle = clone.FindComponent<CircleIndicator>();
         if (!circle) {
             throw std::runtime_error(
                 "IndicatorManager: the template circle has no CircleIndicator");
@@ -93,7 +93,7 @@ CircleIndicator& IndicatorManager::Circle(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= Object().ChildCount()) {
         throw std::out_of_range("IndicatorManager: no circle " + std::to_string(index));
     }
-    auto* circle = Object().Child(static_cast<std::size_t>(index)).GetComponent<CircleIndicator>();
+    auto* circle = Object().Child(static_cast<std::size_t>(index)).FindComponent<CircleIndicator>();
     if (!circle) {
         throw std::runtime_error("IndicatorManager: child " + std::to_string(index) +
                                  " is not a circle");
@@ -114,11 +114,11 @@ void IndicatorManager::OnFrame() {
     if (!input) {
         return;
     }
-    const platform::Vec2 pointer = input->MousePosition();
-    if (input->GetMouseButtonDown(0)) {
+    const platform::Vec2 pointer = input->PrimaryPosition();
+    if (input->PrimaryPressed()) {
         startpos = {pointer.x, 0.0f, pointer.y};
     }
-    if (!input->GetMouseButtonUp(0)) {
+    if (!input->PrimaryReleased()) {
         return;
     }
     // Only swipes that begin in the left half of the screen page.

@@ -21,7 +21,7 @@ platform::Sequence ArrowSwipe::Animate() {
 }
 
 void ArrowSwipe::ShowImage(std::size_t index) {
-    if (auto* picture = Object().GetComponent<platform::Image>()) {
+    if (auto* picture = Object().FindComponent<platform::Image>()) {
         picture->sprite = images[index];
     }
 }

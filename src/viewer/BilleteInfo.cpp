@@ -8,8 +8,8 @@
 #include "platform/reader/AccessibleElement.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "viewer/BilleteManager.h"
 #include "viewer/ElementoInfo.h"
 
@@ -24,17 +24,17 @@ std::string FluorescenceTitle(int denomination) {
 }
 
 void BilleteInfo::OnEnabled() {
-    billManager = bill->GetComponent<BilleteManager>();
-    frontLabel = bill->Child(0).GetComponent<platform::AccessibleElement>();
-    backLabel = bill->Child(1).GetComponent<platform::AccessibleElement>();
-    rectR = &platform::EnsureRectTransform(*goMaskR);
+    billManager = bill->FindComponent<BilleteManager>();
+    frontLabel = bill->Child(0).FindComponent<platform::AccessibleElement>();
+    backLabel = bill->Child(1).FindComponent<platform::AccessibleElement>();
+    rectR = &platform::EnsureUiRect(*goMaskR);
     rectR->Sync();
     const platform::Vec3 p = goMaskR->LocalPosition();
     rightInitPos = p;
     rightPos = p;
     rightGoalPos = {p.x - 0.5f * p.x, p.y, p.z};
     if (platform::SceneObject* panel = OwnerEngine().FindActiveObject("ElementoInfo")) {
-        if (auto* elementoInfo = panel->GetComponent<ElementoInfo>()) {
+        if (auto* elementoInfo = panel->FindComponent<ElementoInfo>()) {
             elementoInfo->Active(false);
         }
     }
@@ -100,7 +100,7 @@ void BilleteInfo::Open() {
     }
     // The text block is read as one: the title, then the description.
     if (auto* block =
-            combinedText ? combinedText->GetComponent<platform::AccessibleElement>() : nullptr) {
+            combinedText ? combinedText->FindComponent<platform::AccessibleElement>() : nullptr) {
         block->label = title + ". " + description;
     }
     StartSequence(Slide(rightGoalPos));
@@ -132,15 +132,15 @@ void BilleteInfo::CloseControls() {
 
 platform::Sequence BilleteInfo::Slide(platform::Vec3 goal) {
     while (goal.x < rightPos.x) {
-        rightPos.x -= platform::DeltaTime() * speed;
+        rightPos.x -= platform::FrameTime() * speed;
         goMaskR->SetLocalPosition(rightPos);
         co_await platform::next_frame();
     }
-    rectR->SetAnchoredPosition({0.0f, 0.0f});
+    rectR->SetPivotOffset({0.0f, 0.0f});
     if (flipButton) {
         flipButton->SetActive(false);
     }
-    if (ShowUVButton && ShowUVButton->ActiveSelf()) {
+    if (ShowUVButton && ShowUVButton->ActiveFlag()) {
         ShowUVButton->SetActive(false);
     }
     if (auto* reader = platform::Services::TryGet<platform::ScreenReader>();

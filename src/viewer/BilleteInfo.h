@@ -14,7 +14,7 @@
 namespace platform {
 class AccessibleElement;
 class Button;
-class RectTransform;
+class UiRect;
 class Text;
 } // namespace platform
 
@@ -40,7 +40,7 @@ public:
     platform::Vec3 rightInitPos;
     platform::Vec3 rightPos;
     platform::Vec3 rightGoalPos;
-    platform::Ref<platform::RectTransform> rectR;
+    platform::Ref<platform::UiRect> rectR;
     platform::Ref<platform::AccessibleElement> frontLabel;
     platform::Ref<platform::AccessibleElement> backLabel;
 

@@ -8,7 +8,7 @@
 #include "platform/reader/AccessibleElement.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "viewer/ElementoS.h"
 
 #include <algorithm>
@@ -36,16 +36,16 @@ platform::Sprite LoadBillSprite(const Bill& bill, const std::string& name, const
 }
 
 void ShowPicture(platform::SceneObject& side, const platform::Sprite& sprite, platform::Vec2 size) {
-    platform::Image* image = side.GetComponent<platform::Image>();
+    platform::Image* image = side.FindComponent<platform::Image>();
     if (!image) {
         throw std::runtime_error("banknote side " + side.Name() + " has no picture");
     }
     image->sprite = sprite;
-    image->Rect().SetSizeDelta(size);
+    image->Rect().SetSizeOverAnchors(size);
 }
 
 void SetLabel(platform::SceneObject& side, std::string label) {
-    if (auto* element = side.GetComponent<platform::AccessibleElement>()) {
+    if (auto* element = side.FindComponent<platform::AccessibleElement>()) {
         element->label = std::move(label);
     }
 }
@@ -92,8 +92,8 @@ void BilleteManager::BuildMarkers() {
     platform::SceneObject& backTemplate = backLayer.Child(0);
     for (const std::shared_ptr<Element>& element : bill->elements) {
         platform::SceneObject& layer = element->isFront ? frontLayer : backLayer;
-        platform::SceneObject& marker = platform::Instantiate(frontTemplate, &layer);
-        if (auto* elemento = marker.GetComponent<ElementoS>()) {
+        platform::SceneObject& marker = platform::Copy(frontTemplate, &layer);
+        if (auto* elemento = marker.FindComponent<ElementoS>()) {
             elemento->element = element;
             elemento->sizeBill = sizeDelta;
         }
@@ -130,7 +130,7 @@ bool BilleteManager::IsBillObverse() const {
 
 void BilleteManager::FlipTextureUV() {
     back->Child(0).SetActive(showingUV);
-    platform::Image* uvPicture = UV ? UV->GetComponent<platform::Image>() : nullptr;
+    platform::Image* uvPicture = UV ? UV->FindComponent<platform::Image>() : nullptr;
     if (showingUV) {
         ShowPicture(*back, spriteBack, sizeDelta);
         if (uvPicture) {

@@ -12,8 +12,8 @@
 #include "platform/ui/GifPlayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 #include <algorithm>
 #include <exception>
@@ -35,18 +35,18 @@ void SetAlpha(platform::Graphic* graphic, platform::Color& captured, float alpha
 } // namespace
 
 void ElementoInfo::OnEnabled() {
-    rectR = &platform::EnsureRectTransform(*goMaskR);
+    rectR = &platform::EnsureUiRect(*goMaskR);
     rectR->Sync();
     const platform::Vec3 p = goMaskR->LocalPosition();
     rightInitPos = p;
     rightPos = p;
     rightGoalPos = {p.x - 0.5f * p.x, p.y, p.z};
 
-    imageL = goMaskL->Child(0).GetComponent<platform::Image>();
-    gifImage = goMaskL->Child(1).GetComponent<platform::RawImage>();
-    imageLMask = goMaskL->GetComponent<platform::Image>();
-    aspectRatioFitterImg = goMaskL->Child(0).GetComponent<platform::AspectRatioFitter>();
-    aspectRatioFitterGif = goMaskL->Child(1).GetComponent<platform::AspectRatioFitter>();
+    imageL = goMaskL->Child(0).FindComponent<platform::Image>();
+    gifImage = goMaskL->Child(1).FindComponent<platform::RawImage>();
+    imageLMask = goMaskL->FindComponent<platform::Image>();
+    aspectRatioFitterImg = goMaskL->Child(0).FindComponent<platform::AspectRatioFitter>();
+    aspectRatioFitterGif = goMaskL->Child(1).FindComponent<platform::AspectRatioFitter>();
     if (imageL) {
         imageLColor = imageL->color;
     }
@@ -115,7 +115,7 @@ void ElementoInfo::Open() {
     }
     // The text block is read as one: the title, then the description.
     if (auto* block =
-            combineText ? combineText->GetComponent<platform::AccessibleElement>() : nullptr) {
+            combineText ? combineText->FindComponent<platform::AccessibleElement>() : nullptr) {
         block->label = el->elementType.nameElementType + ". " + el->descriptionElement;
     }
     StartSequence(Slide(rightGoalPos));
@@ -144,11 +144,11 @@ void ElementoInfo::ShowGif(const std::string& gifPath) {
 
 platform::Sequence ElementoInfo::Slide(platform::Vec3 goal) {
     while (goal.x < rightPos.x) {
-        rightPos.x -= platform::DeltaTime() * speed;
+        rightPos.x -= platform::FrameTime() * speed;
         goMaskR->SetLocalPosition(rightPos);
         co_await platform::next_frame();
     }
-    rectR->SetAnchoredPosition({0.0f, 0.0f});
+    rectR->SetPivotOffset({0.0f, 0.0f});
     co_await Fade();
 }
 
@@ -159,7 +159,7 @@ platform::Sequence ElementoInfo::Fade() {
                                     : static_cast<platform::Graphic*>(imageL.Get());
     platform::Color& targetColor = gif ? gifImageColor : imageLColor;
     while (target && target->color.a < 1.0f) {
-        const float step = platform::DeltaTime() * fadeSpeed;
+        const float step = platform::FrameTime() * fadeSpeed;
         SetAlpha(target, targetColor, std::min(1.0f, targetColor.a + step));
         SetAlpha(imageLMask.Get(), imageLMaskColor, std::min(1.0f, imageLMaskColor.a + step));
         co_await platform::next_frame();
@@ -183,14 +183,14 @@ platform::Sequence ElementoInfo::Fade() {
 }
 
 platform::Sequence ElementoInfo::FadeInHint() {
-    auto* hint = arrowSwipe ? arrowSwipe->GetComponent<platform::Image>() : nullptr;
+    auto* hint = arrowSwipe ? arrowSwipe->FindComponent<platform::Image>() : nullptr;
     if (!hint) {
         co_return;
     }
     float alpha = 0.0f;
     while (alpha < 1.0f) {
         hint->color.a = alpha;
-        alpha += platform::DeltaTime();
+        alpha += platform::FrameTime();
         co_await platform::next_frame();
     }
     hint->color.a = 1.0f;

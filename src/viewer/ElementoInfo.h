@@ -17,7 +17,7 @@ class GifPlayer;
 class Graphic;
 class Image;
 class RawImage;
-class RectTransform;
+class UiRect;
 class Text;
 } // namespace platform
 
@@ -41,7 +41,7 @@ public:
     platform::Vec3 rightInitPos;
     platform::Vec3 rightPos;
     platform::Vec3 rightGoalPos;
-    platform::Ref<platform::RectTransform> rectR;
+    platform::Ref<platform::UiRect> rectR;
     platform::Ref<platform::Image> imageL;
     platform::Ref<platform::Image> imageLMask;
     platform::Ref<platform::RawImage> gifImage;

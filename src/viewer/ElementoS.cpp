@@ -6,7 +6,7 @@
 #include "platform/reader/ScreenReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/VectorLine.h"
 #include "viewer/ElementoInfo.h"
 
@@ -30,14 +30,14 @@ std::string SpokenLabel(const Element& element, platform::Vec2 sizeBill) {
 }
 
 void ElementoS::OnCreated() {
-    if (auto* button = Object().GetComponent<platform::Button>()) {
+    if (auto* button = Object().FindComponent<platform::Button>()) {
         button->onClick.Add(*this, [this] { onClick(); });
     }
 }
 
 void ElementoS::OnStarted() {
-    rectangle = Object().GetComponent<platform::VectorLine>();
-    rectTransform = &platform::EnsureRectTransform(Object());
+    rectangle = Object().FindComponent<platform::VectorLine>();
+    rectTransform = &platform::EnsureUiRect(Object());
     linesR.clear();
     if (element) {
         origin = {element->coordX, element->coordY};
@@ -47,8 +47,8 @@ void ElementoS::OnStarted() {
         isDesign = element->isDesign;
     }
 
-    rectTransform->SetAnchoredPosition(origin);
-    rectTransform->SetSizeDelta({width, height});
+    rectTransform->SetPivotOffset(origin);
+    rectTransform->SetSizeOverAnchors({width, height});
 
     start = {0.0f, 0.0f};
     linesR = {start, {width, 0.0f}, {width, height}, {0.0f, height}, start};
@@ -58,17 +58,17 @@ void ElementoS::OnStarted() {
         rectangle->Draw();
     }
 
-    const auto pictures = Object().GetComponentsInChildren<platform::Graphic>(true);
+    const auto pictures = Object().FindComponentsBelow<platform::Graphic>(true);
     imageType = pictures.size() > 1 ? dynamic_cast<platform::RawImage*>(pictures[1]) : nullptr;
     if (imageType) {
-        imageType->Rect().SetAnchoredPosition(isRightPadlock ? platform::Vec2{0.0f, 15.0f}
-                                                             : platform::Vec2{-width, 15.0f});
+        imageType->Rect().SetPivotOffset(isRightPadlock ? platform::Vec2{0.0f, 15.0f}
+                                                        : platform::Vec2{-width, 15.0f});
         imageType->texture = isDesign ? artImage : padlockImage;
     }
 
     auto* reader = platform::Services::TryGet<platform::ScreenReader>();
     if (element && reader && (reader->IsEnabled() || reader->IsActive())) {
-        if (auto* accessible = Object().GetComponent<platform::AccessibleElement>()) {
+        if (auto* accessible = Object().FindComponent<platform::AccessibleElement>()) {
             accessible->label = SpokenLabel(*element, sizeBill);
         }
     }

@@ -16,7 +16,7 @@
 namespace platform {
 class Material;
 class RawImage;
-class RectTransform;
+class UiRect;
 class VectorLine;
 } // namespace platform
 
@@ -34,7 +34,7 @@ public:
     platform::Vec2 start;
     float width = 0.0f;
     float height = 0.0f;
-    platform::Ref<platform::RectTransform> rectTransform;
+    platform::Ref<platform::UiRect> rectTransform;
     platform::Ref<platform::RawImage> imageType;
     bool isRightPadlock = true;
     bool isDesign = true;

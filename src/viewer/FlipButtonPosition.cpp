@@ -1,7 +1,7 @@
 #include "viewer/FlipButtonPosition.h"
 
 #include "app/DataValuesBetweenScenes.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 #include <stdexcept>
 
@@ -10,9 +10,9 @@ void FlipButtonPosition::OnStarted() {
     if (!bill) {
         throw std::runtime_error("the flip button has no active bill to stand beside");
     }
-    rect = &platform::EnsureRectTransform(Object());
+    rect = &platform::EnsureUiRect(Object());
     width = static_cast<float>(bill->width / 2 + 20);
-    rect->SetOffsetMin({width, rect->OffsetMin().y});
-    rect->SetOffsetMax({width, rect->OffsetMax().y});
-    rect->SetSizeDelta({120.0f, rect->SizeDelta().y});
+    rect->SetLowerCornerOffset({width, rect->LowerCornerOffset().y});
+    rect->SetUpperCornerOffset({width, rect->UpperCornerOffset().y});
+    rect->SetSizeOverAnchors({120.0f, rect->SizeOverAnchors().y});
 }

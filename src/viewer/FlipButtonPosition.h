@@ -6,12 +6,12 @@
 #include "platform/core/Ref.h"
 
 namespace platform {
-class RectTransform;
+class UiRect;
 }
 
 class FlipButtonPosition : public platform::Component {
 public:
-    platform::Ref<platform::RectTransform> rect;
+    platform::Ref<platform::UiRect> rect;
     float width = 0.0f;
 
     void OnStarted() override;

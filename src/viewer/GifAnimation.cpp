@@ -4,7 +4,7 @@
 #include "platform/ui/GifPlayer.h"
 
 void GifAnimation::OnCreated() {
-    player = Object().GetComponent<platform::GifPlayer>();
+    player = Object().FindComponent<platform::GifPlayer>();
     if (player) {
         player->autoplay = true;
         player->onReady.Add(*this, [] {});

@@ -49,7 +49,7 @@ void ReaderManager_MainBill::OnLeftBound() {
         platform::Log("Go to Billete!");
         if (billTransform && billTransform->ChildCount() >= 2) {
             platform::SceneObject& front = billTransform->Child(0);
-            reader->SetFocus(front.ActiveSelf() ? &front : &billTransform->Child(1));
+            reader->SetFocus(front.ActiveFlag() ? &front : &billTransform->Child(1));
         }
     }
 }

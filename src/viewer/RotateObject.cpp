@@ -3,13 +3,13 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiGroup.h"
 #include "viewer/BilleteManager.h"
 
 #include <stdexcept>
 
 void RotateObject::CanRotate() {
-    billeteManager = Object().GetComponent<BilleteManager>();
+    billeteManager = Object().FindComponent<BilleteManager>();
     if (!billeteManager) {
         throw std::runtime_error("the note object has no BilleteManager");
     }
@@ -39,7 +39,7 @@ platform::Sequence RotateObject::Turn(platform::Quat target) {
         Object().SetWorldRotation(
             platform::Slerp(Object().WorldRotation(), target, elapsed / duration));
         ShowFacingSides(true);
-        elapsed += platform::DeltaTime();
+        elapsed += platform::FrameTime();
         co_await platform::next_frame();
     }
     Object().SetWorldRotation(target);
@@ -58,7 +58,7 @@ platform::Sequence RotateObject::Turn(platform::Quat target) {
 void RotateObject::ShowFacingSides(bool turning) {
     for (std::size_t i = 0; i < Object().ChildCount() && i < 2; ++i) {
         platform::SceneObject& side = Object().Child(i);
-        if (auto* group = side.GetComponent<platform::CanvasGroup>()) {
+        if (auto* group = side.FindComponent<platform::UiGroup>()) {
             // A side faces the viewer when its front (-Z) points at the screen.
             group->alpha = !turning || side.Forward().z > 0.0f ? 1.0f : 0.0f;
         }

@@ -19,13 +19,13 @@ void TouchElementVibration::OnFrame() {
     if (isAccesibilityEnabled || !input || input->TouchCount() == 0) {
         return;
     }
-    const platform::Touch& touch = input->GetTouch(0);
-    const auto* canvas = Object().GetComponentInParent<platform::Canvas>();
+    const platform::Touch& touch = input->TouchAt(0);
+    const auto* canvas = Object().FindComponentAbove<platform::Canvas>();
     if (!canvas || platform::RaycastCanvas(*canvas, touch.position).empty()) {
         return;
     }
     const auto& element = DataValuesBetweenScenes::instance().activeElement;
-    if (touch.phase != platform::TouchPhase::Moved || !element ||
+    if (touch.phase != platform::TouchPhase::Move || !element ||
         element->elementType.idElementType != dragExploredElementType) {
         return;
     }

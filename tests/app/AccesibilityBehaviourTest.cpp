@@ -20,11 +20,11 @@ class AccesibilityBehaviourTest : public ::testing::TestWithParam<ValueCase> {};
 TEST_P(AccesibilityBehaviourTest, SwitchesTheReaderOnlyForExactlyTrue) {
     testsupport::AppFixture app;
     app.AddScene("Bridge", [](platform::Scene& scene) {
-        scene.CreateObject("Bridge").AddComponent<AccesibilityBehaviour>();
+        scene.CreateObject("Bridge").Attach<AccesibilityBehaviour>();
     });
     app.ShowScene("Bridge");
     auto reader = platform::InstallScreenReader(!GetParam().enabled);
-    app.Engine().FindComponent<AccesibilityBehaviour>()->hola(GetParam().value);
+    app.Engine().FindComponentInScene<AccesibilityBehaviour>()->hola(GetParam().value);
     EXPECT_EQ(reader->IsEnabled(), GetParam().enabled);
     const auto& voice =
         dynamic_cast<platform::RecordingVoice&>(platform::Services::Get<platform::Speech>());

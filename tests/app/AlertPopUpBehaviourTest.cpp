@@ -22,15 +22,15 @@ TEST_P(AlertPopUpBehaviourTest, ShowsTheNoticeOffIosAndClosesIt) {
     app.AddScene("Notice", [&](platform::Scene& scene) {
         platform::SceneObject& notice = scene.CreateObject("Notice");
         notice.SetActive(false);
-        auto& component = scene.CreateObject("Behaviour").AddComponent<AlertPopUpBehaviour>();
+        auto& component = scene.CreateObject("Behaviour").Attach<AlertPopUpBehaviour>();
         component.alertPopup = notice;
         behaviour = component;
     });
     app.ShowScene("Notice");
     app.RunFrames(1);
-    EXPECT_EQ(behaviour->alertPopup->ActiveSelf(), GetParam().shown);
+    EXPECT_EQ(behaviour->alertPopup->ActiveFlag(), GetParam().shown);
     behaviour->AcceptButton();
-    EXPECT_FALSE(behaviour->alertPopup->ActiveSelf());
+    EXPECT_FALSE(behaviour->alertPopup->ActiveFlag());
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, AlertPopUpBehaviourTest,

@@ -12,12 +12,12 @@ protected:
     AlertPopupTest() {
         app.AddScene("Dialog", [this](platform::Scene& scene) {
             platform::SceneObject& dialog = scene.CreateObject("Alert");
-            auto& component = dialog.AddComponent<AlertPopup>();
-            component.text = scene.CreateObject("Title", &dialog).AddComponent<platform::Text>();
+            auto& component = dialog.Attach<AlertPopup>();
+            component.text = scene.CreateObject("Title", &dialog).Attach<platform::Text>();
             component.textButtonUpdate =
-                scene.CreateObject("First", &dialog).AddComponent<platform::Text>();
+                scene.CreateObject("First", &dialog).Attach<platform::Text>();
             component.textButtonContinue =
-                scene.CreateObject("Second", &dialog).AddComponent<platform::Text>();
+                scene.CreateObject("Second", &dialog).Attach<platform::Text>();
             popup = component;
         });
         app.ShowScene("Dialog");
@@ -44,7 +44,7 @@ TEST_F(AlertPopupTest, EachButtonCallsItsOwnAction) {
     popup->ClickButtonUpdate();
     EXPECT_EQ(calls, (std::vector<std::string>{"continue", "update", "update"}));
     // The dialog never closes itself.
-    EXPECT_TRUE(popup->Object().ActiveSelf());
+    EXPECT_TRUE(popup->Object().ActiveFlag());
 }
 
 TEST_F(AlertPopupTest, ButtonWithoutActionDoesNothing) {

@@ -50,19 +50,19 @@ protected:
     // looks for.
     void Build(platform::Scene& scene, const std::string& name) {
         platform::SceneObject& header = scene.CreateObject("Header");
-        auto& manager = header.AddComponent<HeaderManager>();
+        auto& manager = header.Attach<HeaderManager>();
         manager.panelMainMenu = &scene.CreateObject("PanelMainMenu", &header);
         manager.panelHelpMenu = &scene.CreateObject("PanelHelpMenu", &header);
         platform::SceneObject& back = scene.CreateObject("BackButton", &header);
-        back.AddComponent<platform::Button>();
-        back.AddComponent<BackButtonBehaviour>().headerManager = manager;
+        back.Attach<platform::Button>();
+        back.Attach<BackButtonBehaviour>().headerManager = manager;
         if (name == "BilleteMain") {
-            scene.CreateObject("ElementoInfo").AddComponent<FakePanel>();
-            scene.CreateObject("BilleteInfo").AddComponent<FakePanel>();
+            scene.CreateObject("ElementoInfo").Attach<FakePanel>();
+            scene.CreateObject("BilleteInfo").Attach<FakePanel>();
             scene.CreateObject("b_info").SetActive(false);
         }
         if (name == "ARScene") {
-            scene.CreateObject("TouchesElementHandler").AddComponent<FakeTouches>();
+            scene.CreateObject("TouchesElementHandler").Attach<FakeTouches>();
         }
     }
 
@@ -75,7 +75,7 @@ protected:
     void PressBack() {
         platform::SceneObject* back = Find("BackButton");
         ASSERT_TRUE(back);
-        back->GetComponent<platform::Button>()->Click();
+        back->FindComponent<platform::Button>()->Click();
         fx.RunFrames(1);
     }
     const std::string& Active() { return fx.Engine().ActiveSceneName(); }
@@ -107,8 +107,8 @@ TEST_F(BackButtonBehaviourTest, ElsewhereItDoesNothing) {
 
 TEST_F(BackButtonBehaviourTest, OnTheBanknoteScreenTheElementPanelClosesFirstThenTheInformation) {
     Show("BilleteMain", {"SplashScreen", "MainUI"});
-    auto* element = Find("ElementoInfo")->GetComponent<FakePanel>();
-    auto* information = Find("BilleteInfo")->GetComponent<FakePanel>();
+    auto* element = Find("ElementoInfo")->FindComponent<FakePanel>();
+    auto* information = Find("BilleteInfo")->FindComponent<FakePanel>();
     Find("PanelMainMenu")->SetActive(true);
 
     PressBack();
@@ -130,14 +130,14 @@ TEST_F(BackButtonBehaviourTest, OnTheBanknoteScreenTheElementPanelClosesFirstThe
 
 TEST_F(BackButtonBehaviourTest, OnTheARScreenAnOpenedElementIsPutBackFirst) {
     Show("ARScene", {"MainUI"});
-    platform::Ref<FakeTouches> touches(Find("TouchesElementHandler")->GetComponent<FakeTouches>());
+    platform::Ref<FakeTouches> touches(Find("TouchesElementHandler")->FindComponent<FakeTouches>());
     touches->panelOpen = true;
     PressBack();
     EXPECT_EQ(touches->stops, 1);
     EXPECT_EQ(Active(), "ARScene");
     // The panel is closed now: the back step leaves the AR screen, stopping nothing. The scene
     // goes at the end of the frame, so the handler is checked before it.
-    Find("BackButton")->GetComponent<platform::Button>()->Click();
+    Find("BackButton")->FindComponent<platform::Button>()->Click();
     EXPECT_EQ(touches->stops, 1);
     fx.RunFrames(1);
     EXPECT_EQ(Active(), "MainUI");

@@ -12,9 +12,9 @@ protected:
     void Open(bool withNavigation) {
         app.AddScene("Tutorial", [this, withNavigation](platform::Scene& scene) {
             platform::SceneObject& root = scene.CreateObject("Question");
-            auto& answers = root.AddComponent<ButtonBehaviour>();
+            auto& answers = root.Attach<ButtonBehaviour>();
             if (withNavigation) {
-                answers.sceneManagerClass = root.AddComponent<SceneManagerClass>();
+                answers.sceneManagerClass = root.Attach<SceneManagerClass>();
             }
             behaviour = answers;
         });

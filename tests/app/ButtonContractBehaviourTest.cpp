@@ -14,14 +14,14 @@ protected:
         for (const char* name : {"MainUI", "ContractScene", "AgradecimientostScene"}) {
             app.AddScene(name, [](platform::Scene& scene) {
                 platform::SceneObject& root = scene.CreateObject("Root");
-                root.AddComponent<ButtonContractBehaviour>();
-                root.AddComponent<ButtonAgradecimientos>();
+                root.Attach<ButtonContractBehaviour>();
+                root.Attach<ButtonAgradecimientos>();
             });
         }
         app.ShowScene("MainUI");
     }
 
-    template <class T> T& Button() { return *app.Engine().FindComponent<T>(); }
+    template <class T> T& Button() { return *app.Engine().FindComponentInScene<T>(); }
     std::vector<std::string>& History() { return DataValuesBetweenScenes::instance().stackScenes; }
 
     testsupport::AppFixture app;

@@ -3,8 +3,8 @@
 #include "app/DataValuesBetweenScenes.h"
 #include "app/SceneManagerClass.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "scenes/ContractSceneScene.h"
 #include "support/AppFixture.h"
 
@@ -28,12 +28,12 @@ protected:
         app.ShowScene("MainUI");
         SceneManagerClass::OpenScene("ContractScene");
         app.RunFrames(2);
-        script = app.Engine().FindComponent<ContractButtonScript>(true);
+        script = app.Engine().FindComponentInScene<ContractButtonScript>(true);
     }
-    std::string Label() { return script->Object().GetComponentInChildren<platform::Text>()->text; }
-    platform::RectTransform& Panel() { return platform::EnsureRectTransform(*script->panel); }
+    std::string Label() { return script->Object().FindComponentBelow<platform::Text>()->text; }
+    platform::UiRect& Panel() { return platform::EnsureUiRect(*script->panel); }
     void Press() {
-        script->Object().GetComponent<platform::Button>()->Click();
+        script->Object().FindComponent<platform::Button>()->Click();
         app.RunFrames(1);
     }
 
@@ -58,13 +58,13 @@ TEST_P(ContractButtonModes, StartsInTheModeTheStoredAnswerCallsFor) {
     const ModeCase& c = GetParam();
     Open(c.acceptContract, c.viewContract);
     EXPECT_EQ(Label(), c.label);
-    EXPECT_EQ(script->header->ActiveSelf(), c.headerShown);
+    EXPECT_EQ(script->header->ActiveFlag(), c.headerShown);
     EXPECT_FLOAT_EQ(Panel().AnchorMax().x, 1.0f);
     EXPECT_FLOAT_EQ(Panel().AnchorMax().y, c.upperAnchorY);
-    EXPECT_FLOAT_EQ(Panel().OffsetMax().y, c.upperOffsetY);
+    EXPECT_FLOAT_EQ(Panel().UpperCornerOffset().y, c.upperOffsetY);
     // The right margin and the lower edge stay as placed.
-    EXPECT_FLOAT_EQ(Panel().OffsetMax().x, -60.0f);
-    EXPECT_FLOAT_EQ(Panel().OffsetMin().y, 20.0f);
+    EXPECT_FLOAT_EQ(Panel().UpperCornerOffset().x, -60.0f);
+    EXPECT_FLOAT_EQ(Panel().LowerCornerOffset().y, 20.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +91,7 @@ TEST_F(ContractButtonScriptTest, RevokingStaysAndTurnsToAcceptMode) {
     EXPECT_EQ(app.Prefs().GetInt("AcceptContract"), 0);
     EXPECT_EQ(app.Engine().ActiveSceneName(), "ContractScene");
     EXPECT_EQ(Label(), "Acepto");
-    EXPECT_FALSE(script->header->ActiveSelf());
+    EXPECT_FALSE(script->header->ActiveFlag());
     EXPECT_FLOAT_EQ(Panel().AnchorMax().y, 1.0f);
     Press();
     EXPECT_EQ(app.Prefs().GetInt("AcceptContract"), 1);
@@ -103,7 +103,7 @@ TEST_F(ContractButtonScriptTest, BackButtonOfTheReviewReturnsToTheScreenLeft) {
     // The header's back button takes its handler once the shown header has started.
     app.RunFrames(1);
     script->header->FindChild("SafeArea/HeaderBar/BackButton")
-        ->GetComponent<platform::Button>()
+        ->FindComponent<platform::Button>()
         ->Click();
     app.RunFrames(1);
     EXPECT_EQ(app.Engine().ActiveSceneName(), "MainUI");
@@ -112,7 +112,7 @@ TEST_F(ContractButtonScriptTest, BackButtonOfTheReviewReturnsToTheScreenLeft) {
 
 TEST_F(ContractButtonScriptTest, TermsComeFromTheBuiltInText) {
     Open(0, true);
-    const auto* terms = script->panel->FindChild("Terminos")->GetComponent<platform::Text>();
+    const auto* terms = script->panel->FindChild("Terminos")->FindComponent<platform::Text>();
     EXPECT_EQ(terms->text.rfind("Términos y condiciones de uso", 0), 0u);
 }
 

@@ -9,11 +9,10 @@ namespace {
 
 TEST(OpenUrlTest, HandsTheAddressToTheDevice) {
     testsupport::AppFixture app;
-    app.AddScene("Links", [](platform::Scene& scene) {
-        scene.CreateObject("Links").AddComponent<OpenUrl>();
-    });
+    app.AddScene("Links",
+                 [](platform::Scene& scene) { scene.CreateObject("Links").Attach<OpenUrl>(); });
     app.ShowScene("Links");
-    auto& links = *app.Engine().FindComponent<OpenUrl>();
+    auto& links = *app.Engine().FindComponentInScene<OpenUrl>();
     links.Open("https://example.org/familias");
     links.Open("javascript:alert(1)");
     EXPECT_EQ(app.Device().openedUrls, (std::vector<std::string>{"https://example.org/familias"}));

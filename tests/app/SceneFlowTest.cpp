@@ -65,7 +65,7 @@ TEST_F(SceneFlowTest, OpeningTheSceneShownChangesNothing) {
 
 TEST_F(SceneFlowTest, TheComponentsLoadSceneOpensTheScene) {
     platform::SceneObject& holder = fx.Engine().CreateObject("camera");
-    holder.AddComponent<SceneManagerClass>().LoadScene("HelpMain");
+    holder.Attach<SceneManagerClass>().LoadScene("HelpMain");
     fx.RunFrames(1);
     EXPECT_EQ(Active(), "HelpMain");
     EXPECT_THAT(History(), ElementsAre("SplashScreen"));
@@ -117,14 +117,13 @@ TEST(HasRaTest, ShowsItsObjectOnlyForABillWithAnArScene) {
             bill->hasRA = *c.billHasRa;
             DataValuesBetweenScenes::instance().activeBill = bill;
         }
-        fx.AddScene("BilleteMain", [](platform::Scene& scene) {
-            scene.CreateObject("botonRA").AddComponent<hasRA>();
-        });
+        fx.AddScene("BilleteMain",
+                    [](platform::Scene& scene) { scene.CreateObject("botonRA").Attach<hasRA>(); });
         fx.ShowScene("BilleteMain");
         fx.RunFrames(1);
         const auto roots = fx.Engine().ActiveScene().Roots();
         ASSERT_EQ(roots.size(), 1u) << c.name;
-        EXPECT_EQ(roots[0]->ActiveSelf(), c.shown) << c.name;
+        EXPECT_EQ(roots[0]->ActiveFlag(), c.shown) << c.name;
     }
 }
 

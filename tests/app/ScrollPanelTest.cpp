@@ -4,7 +4,7 @@
 #include "platform/backend/EngineHooks.h"
 #include "platform/backend/OffscreenBackend.h"
 #include "platform/scene3d/RenderScene.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "scenes/ContractSceneScene.h"
 #include "support/AppFixture.h"
 
@@ -23,7 +23,7 @@ protected:
         app.AddScene("ContractScene", BuildContractScene);
         app.ShowScene("ContractScene");
         app.RunFrames(2);
-        scroll = app.Engine().FindComponent<ScrollPanel>();
+        scroll = app.Engine().FindComponentInScene<ScrollPanel>();
     }
     ~ScrollPanelTest() override { platform::DetachBackend(app.Engine(), backend); }
 
@@ -39,14 +39,14 @@ protected:
 };
 
 TEST_F(ScrollPanelTest, TextTallerThanThePanelCanBeDraggedWithinItsRange) {
-    const float panel = platform::EnsureRectTransform(scroll->Object()).Height();
+    const float panel = platform::EnsureUiRect(scroll->Object()).Height();
     const float text = scroll->content->Rect().Height();
     EXPECT_GT(text, panel * 1.5f);
     EXPECT_FLOAT_EQ(scroll->MaxScrollOffset(), text - panel);
 
     Drag({540, 1200}, {540, 700});
     EXPECT_NEAR(scroll->ScrollOffset(), 500.0f, 1.0f);
-    EXPECT_NEAR(scroll->content->Rect().AnchoredPosition().y, 500.0f, 1.0f);
+    EXPECT_NEAR(scroll->content->Rect().PivotOffset().y, 500.0f, 1.0f);
     Drag({540, 600}, {540, 1500});
     EXPECT_FLOAT_EQ(scroll->ScrollOffset(), 0.0f);
     for (int i = 0; i < 8; ++i) {

@@ -16,7 +16,7 @@ public:
         platform::Services::Set<platform::Input>(collector.SharedFrame());
         engine.SetInputHook([this, &engine] {
             PollAppServices();
-            script.Step(engine.DeltaTime());
+            script.Step(engine.FrameTime());
             collector.BuildFrame(engine.RealTimePrecise());
         });
     }

@@ -12,7 +12,7 @@
 #include "platform/reader/RecordingVoice.h"
 #include "platform/reader/Speech.h"
 #include "platform/scene3d/BoxCollider.h"
-#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/QuadRenderer.h"
 #include "platform/scene3d/SceneCamera.h"
 
 #include <memory>
@@ -45,19 +45,19 @@ struct CarouselRig {
         platform::SceneObject& camera = scene.CreateObject("Main Camera");
         camera.SetTag(platform::SceneCamera::mainCameraTag);
         camera.SetLocalPosition({0, 0, -5});
-        camera.AddComponent<platform::SceneCamera>();
+        camera.Attach<platform::SceneCamera>();
         object = &scene.CreateObject("MenuManager");
-        menu = &object->AddComponent<Trevlin::Menu>();
+        menu = &object->Attach<Trevlin::Menu>();
         menu->preconfigure = true;
         menu->SetEnabled(false);
-        object->AddComponent<Trevlin::SwipeHandler>();
+        object->Attach<Trevlin::SwipeHandler>();
         for (int i = 0; i < count; ++i) {
             platform::SceneObject& item = scene.CreateObject("Item" + std::to_string(i), object);
             item.SetTag("MenuItem");
             item.SetLocalScale({1, 1, 0});
-            item.AddComponent<platform::MeshRenderer>();
-            item.AddComponent<platform::BoxCollider>();
-            auto& menuItem = item.AddComponent<Trevlin::MenuItem>();
+            item.Attach<platform::QuadRenderer>();
+            item.Attach<platform::BoxCollider>();
+            auto& menuItem = item.Attach<Trevlin::MenuItem>();
             menuItem.billete = MakeBill(i + 1, 20 * (i + 1));
             menuItem.billete->index = i;
             items.push_back(&menuItem);
@@ -70,14 +70,16 @@ struct CarouselRig {
     float P() const { return menu->_currentMenuPosition; }
     float X(int i) const { return items[static_cast<std::size_t>(i)]->Object().WorldPosition().x; }
     float Z(int i) const { return items[static_cast<std::size_t>(i)]->Object().WorldPosition().z; }
-    Trevlin::SwipeHandler& Swipes() const { return *object->GetComponent<Trevlin::SwipeHandler>(); }
-    Trevlin::TouchHandler& Taps() const { return *object->GetComponent<Trevlin::TouchHandler>(); }
+    Trevlin::SwipeHandler& Swipes() const {
+        return *object->FindComponent<Trevlin::SwipeHandler>();
+    }
+    Trevlin::TouchHandler& Taps() const { return *object->FindComponent<Trevlin::TouchHandler>(); }
 };
 
 // Where the object's origin shows on the screen, in pixels from the top-left corner.
 inline platform::Vec2 OnScreen(const platform::SceneObject& object) {
     const platform::Vec3 point =
-        platform::SceneCamera::Main()->WorldToScreenPoint(object.WorldPosition());
+        platform::SceneCamera::Main()->WorldToScreen(object.WorldPosition());
     return {point.x, point.y};
 }
 

@@ -127,8 +127,8 @@ TEST_F(CarouselTouchTest, APartOfTheCentredItemTakesATapOverItsOwnCollider) {
     rig->Taps().handleTouches = false;
     platform::SceneObject& part = fx.Engine().CreateObject("Part", &rig->items[0]->Object());
     part.SetLocalScale({0.5f, 0.5f, 1});
-    part.AddComponent<platform::BoxCollider>();
-    auto& sub = part.AddComponent<Trevlin::SubMenuItem>();
+    part.Attach<platform::BoxCollider>();
+    auto& sub = part.Attach<Trevlin::SubMenuItem>();
     sub.OwnerMenu = rig->items[0];
     int taps = 0;
     sub.OnClick.Add(platform::noOwner, [&taps] { ++taps; });

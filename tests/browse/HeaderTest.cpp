@@ -7,9 +7,9 @@
 #include "browse/TouchHandler.h"
 #include "platform/reader/StandardScreenReader.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/UiRect.h"
 #include "scenes/HeaderBar.h"
 #include "scenes/SceneKit.h"
 #include "support/AppFixture.h"
@@ -19,7 +19,7 @@
 namespace {
 
 platform::Vec2 Centre(const platform::SceneObject& object) {
-    const auto corners = object.GetComponent<platform::RectTransform>()->ScreenCorners();
+    const auto corners = object.FindComponent<platform::UiRect>()->ScreenCorners();
     return (corners[0] + corners[2]) * 0.5f;
 }
 
@@ -28,7 +28,7 @@ protected:
     HeaderTest() {
         CanvasHelper::ResetForTests();
         fx.AddScene("Screen", [this](platform::Scene& scene) {
-            scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
+            scene.CreateObject("PointerRouter").Attach<platform::PointerRouter>();
             platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Canvas");
             scenekit::MakeImage(canvas, "Card", scenekit::Place::At({0.5f, 0.3f}, {}, {400, 200}));
             header = BuildHeaderBar(scene, {"Pantalla", true});
@@ -40,7 +40,7 @@ protected:
     }
     ~HeaderTest() override { CanvasHelper::ResetForTests(); }
 
-    bool Open(platform::SceneObject* panel) { return panel->ActiveSelf(); }
+    bool Open(platform::SceneObject* panel) { return panel->ActiveFlag(); }
     void Tap(platform::Vec2 where) {
         touches.Script().Tap(where);
         fx.RunFrames(3);
@@ -57,11 +57,11 @@ TEST_F(HeaderTest, ThePanelsStartHiddenAndAtMostOneIsOpen) {
     EXPECT_FALSE(Open(header.panelHelpMenu));
     Tap(*header.menuButton);
     EXPECT_TRUE(Open(header.panelMainMenu));
-    EXPECT_TRUE(header.panelMainMenu->Child(0).ActiveSelf()); // with its entries
+    EXPECT_TRUE(header.panelMainMenu->Child(0).ActiveFlag()); // with its entries
     Tap(*header.helpButton);
     EXPECT_TRUE(Open(header.panelHelpMenu));
     EXPECT_FALSE(Open(header.panelMainMenu));
-    EXPECT_FALSE(header.panelMainMenu->Child(0).ActiveSelf());
+    EXPECT_FALSE(header.panelMainMenu->Child(0).ActiveFlag());
     Tap(*header.helpButton); // the same button closes its panel again
     EXPECT_FALSE(Open(header.panelHelpMenu));
 }
@@ -106,7 +106,7 @@ protected:
 
 TEST_F(HeaderReaderTest, WithTheReaderOnTheTouchRoutingIsOffAndOpeningMovesTheFocusIn) {
     EXPECT_TRUE(fx.App().HasLogLine("Disabled!! **********"));
-    EXPECT_FALSE(header.root->GetComponent<TouchHandler>()->Enabled());
+    EXPECT_FALSE(header.root->FindComponent<TouchHandler>()->Enabled());
 
     header.manager->ShowMainMenuPanel();
     EXPECT_NE(reader->FocusedObject(), &header.panelMainMenu->Child(0));
@@ -128,7 +128,7 @@ protected:
     CanvasHelper& MakeHelper(const char* name) {
         platform::SceneObject& canvas = scenekit::MakeCanvas(fx.Engine().ActiveScene(), name);
         safe = &scenekit::MakeRect(canvas, "SafeArea", scenekit::Place::Fill());
-        return canvas.AddComponent<CanvasHelper>();
+        return canvas.Attach<CanvasHelper>();
     }
 
     testsupport::AppFixture fx{[] {
@@ -152,7 +152,7 @@ TEST_F(CanvasHelperTest, TurningThePhoneIsReportedOnceAndASafeAreaChangeIsApplie
 
     fx.Device().settings.safeArea = platform::PixelRect{96, 0, 1728, 1080};
     fx.RunFrames(1);
-    const auto* rect = safe->GetComponent<platform::RectTransform>();
+    const auto* rect = safe->FindComponent<platform::UiRect>();
     EXPECT_NEAR(rect->AnchorMin().x, 0.05f, 1e-6);
     EXPECT_NEAR(rect->AnchorMax().x, 0.95f, 1e-6);
     EXPECT_NEAR(rect->AnchorMax().y, 1.0f, 1e-6);
@@ -161,7 +161,7 @@ TEST_F(CanvasHelperTest, TurningThePhoneIsReportedOnceAndASafeAreaChangeIsApplie
 TEST_F(CanvasHelperTest, SizesComeFromTheFirstLiveCanvas) {
     EXPECT_EQ(CanvasHelper::GetCanvasSize(), (platform::Vec2{0, 0}));
     CanvasHelper& first = MakeHelper("First");
-    safe->GetComponent<platform::RectTransform>()->SetAnchors({0, 0.1f}, {1, 0.9f});
+    safe->FindComponent<platform::UiRect>()->SetAnchors({0, 0.1f}, {1, 0.9f});
     MakeHelper("Second");
     EXPECT_EQ(CanvasHelper::GetCanvasSize(), (platform::Vec2{1080, 1920}));
     EXPECT_NEAR(CanvasHelper::GetSafeAreaSize().y, 1920 * 0.8f, 1e-3);

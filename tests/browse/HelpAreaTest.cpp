@@ -25,7 +25,7 @@ protected:
     HelpAreaTest() {
         fx.AddScene("HelpMain", BuildHelpMain);
         fx.AddScene("BilleteMain", [](platform::Scene& scene) {
-            scene.CreateObject("viewer").AddComponent<ButtonHelpBehaviour>();
+            scene.CreateObject("viewer").Attach<ButtonHelpBehaviour>();
         });
     }
 
@@ -41,9 +41,9 @@ protected:
         return names;
     }
     void Press(const char* label) {
-        for (platform::Button* button : fx.Engine().FindComponents<platform::Button>(true)) {
+        for (platform::Button* button : fx.Engine().FindComponentsInScene<platform::Button>(true)) {
             const auto* text = button->Object().FindChild("Text");
-            if (text && text->GetComponent<platform::Text>()->text == label) {
+            if (text && text->FindComponent<platform::Text>()->text == label) {
                 button->Click();
                 fx.RunFrames(2);
                 return;
@@ -66,7 +66,7 @@ TEST_F(HelpAreaTest, ATopicButtonOutsideTheHelpAreaOpensItOnThatTopic) {
     for (const auto& c : cases) {
         fx.ShowScene("BilleteMain");
         DataValuesBetweenScenes::instance().stackScenes.clear();
-        (Find("viewer")->GetComponent<ButtonHelpBehaviour>()->*c.press)();
+        (Find("viewer")->FindComponent<ButtonHelpBehaviour>()->*c.press)();
         fx.RunFrames(2);
         EXPECT_EQ(DataValuesBetweenScenes::instance().typeHelp, c.topic);
         EXPECT_EQ(fx.Engine().ActiveSceneName(), "HelpMain");
@@ -80,13 +80,13 @@ TEST_F(HelpAreaTest, InsideTheHelpAreaTheButtonsOnlySwitchTheTopic) {
     fx.ShowScene("HelpMain");
     fx.RunFrames(1);
     EXPECT_THAT(Shown(), ElementsAre("AreaRA"));
-    Find("HelpButton")->GetComponent<platform::Button>()->Click();
+    Find("HelpButton")->FindComponent<platform::Button>()->Click();
     fx.RunFrames(1);
     ASSERT_TRUE(Find("PanelHelpMenu"));
     Press("Más");
     EXPECT_THAT(Shown(), ElementsAre("AreaMore"));
     EXPECT_FALSE(Find("PanelHelpMenu")); // the help menu closes with the switch
-    Find("MenuButton")->GetComponent<platform::Button>()->Click();
+    Find("MenuButton")->FindComponent<platform::Button>()->Click();
     fx.RunFrames(1);
     Press("Ayuda: Billetes");
     EXPECT_THAT(Shown(), ElementsAre("AreaBills"));
@@ -117,12 +117,12 @@ TEST_F(HelpAreaReaderTest, TheTitleOfTheTopicGetsTheFocusAFrameAfterTheSwitch) {
     EXPECT_TRUE(reader->FocusedObject()->IsDescendantOf(*Find("AreaMore")));
     EXPECT_EQ(browsetest::Spoken().back(), "Más");
 
-    auto* header = Find("HeaderBar")->GetComponent<HeaderManager>();
+    auto* header = Find("HeaderBar")->FindComponent<HeaderManager>();
     header->ShowMainMenuPanel();
     fx.RunFrames(1);
     ASSERT_TRUE(Find("PanelMainMenu"));
     DataValuesBetweenScenes::instance().typeHelp = 1;
-    Find("WorkArea")->GetComponent<WorkAreaBehaviour>()->ReloadScene();
+    Find("WorkArea")->FindComponent<WorkAreaBehaviour>()->ReloadScene();
     EXPECT_FALSE(Find("PanelMainMenu")); // the header's panels close
     fx.RunFrames(1);
     EXPECT_TRUE(reader->FocusedObject()->IsDescendantOf(*Find("AreaBills")));

@@ -55,22 +55,22 @@ protected:
     }
 
     platform::SceneObject& Carousel() { return *fx.Engine().FindActiveObject("MenuManager"); }
-    MenuManager& Manager() { return *Carousel().GetComponent<MenuManager>(); }
-    Trevlin::Menu& Menu() { return *Carousel().GetComponent<Trevlin::Menu>(); }
+    MenuManager& Manager() { return *Carousel().FindComponent<MenuManager>(); }
+    Trevlin::Menu& Menu() { return *Carousel().FindComponent<Trevlin::Menu>(); }
     Trevlin::MenuItem& Item(int i) {
-        return *Carousel().Child(static_cast<std::size_t>(i)).GetComponent<Trevlin::MenuItem>();
+        return *Carousel().Child(static_cast<std::size_t>(i)).FindComponent<Trevlin::MenuItem>();
     }
     platform::Color ItemColor(int i) {
-        return Item(i).Object().GetComponent<platform::MeshRenderer>()->SharedMaterial()->color;
+        return Item(i).Object().FindComponent<platform::QuadRenderer>()->MainMaterial()->color;
     }
     std::string Shown(const char* name) {
-        return fx.Engine().FindActiveObject(name)->GetComponent<platform::Text>()->text;
+        return fx.Engine().FindActiveObject(name)->FindComponent<platform::Text>()->text;
     }
     float Alpha(const char* name) {
-        return fx.Engine().FindActiveObject(name)->GetComponent<platform::Graphic>()->color.a;
+        return fx.Engine().FindActiveObject(name)->FindComponent<platform::Graphic>()->color.a;
     }
     void PressSort() {
-        fx.Engine().FindActiveObject("SortButton")->GetComponent<platform::Button>()->Click();
+        fx.Engine().FindActiveObject("SortButton")->FindComponent<platform::Button>()->Click();
         fx.RunFrames(20);
     }
     std::vector<int> ShownIds() {
@@ -98,8 +98,8 @@ TEST_F(MainUITest, WithoutACatalogueInTheStoreTheShippedOneIsShownNewestFirst) {
         EXPECT_EQ(bill.index, i);
         EXPECT_TRUE(Item(i)
                         .Object()
-                        .GetComponent<platform::MeshRenderer>()
-                        ->SharedMaterial()
+                        .FindComponent<platform::QuadRenderer>()
+                        ->MainMaterial()
                         ->MainTexture());
         EXPECT_EQ(Item(i).Object().LocalScale(),
                   (platform::Vec3{bill.width / 480.0f, bill.height / 480.0f, 0.0f}));
@@ -166,7 +166,7 @@ TEST_F(MainUITest, TheSortButtonCyclesTheOrdersWithTheirFootersAndTexts) {
     auto* icon = fx.Engine()
                      .FindActiveObject("SortButton")
                      ->FindChild("Icon")
-                     ->GetComponent<platform::Image>();
+                     ->FindComponent<platform::Image>();
     EXPECT_EQ(icon->sprite.name, "Icons/SortByDate");
 
     // Leaving the first note clears the footer until the next press.
@@ -181,7 +181,7 @@ TEST_F(MainUITest, ASortPressTurnsTheSnapOffUntilTheFirstNoteIsCentred) {
     Open();
     Menu().UpdateCurrentMenuPosition(4.0f);
     fx.RunFrames(1);
-    fx.Engine().FindActiveObject("SortButton")->GetComponent<platform::Button>()->Click();
+    fx.Engine().FindActiveObject("SortButton")->FindComponent<platform::Button>()->Click();
     EXPECT_FALSE(Menu()._swipeHandler->canLookToClosest);
     fx.RunFrames(20); // the row scrolls back to the first note
     EXPECT_TRUE(Menu()._swipeHandler->canLookToClosest);
@@ -223,7 +223,7 @@ TEST_F(MainUITest, AStoredCatalogueIsLoadedWhenTheStoreHoldsNone) {
     EXPECT_THAT(ShownIds(), ElementsAre(8, 9));
     EXPECT_EQ(Shown("UpperText"), "6 May 2011");
     EXPECT_TRUE(
-        Item(0).Object().GetComponent<platform::MeshRenderer>()->SharedMaterial()->MainTexture());
+        Item(0).Object().FindComponent<platform::QuadRenderer>()->MainMaterial()->MainTexture());
 }
 
 TEST_F(MainUITest, AMissingReferenceInTheBuildOpensTheLoadingScreen) {
@@ -249,7 +249,7 @@ TEST_F(MainUITest, WithNoBillsAnywhereTheBuildEndsInAnUnknownError) {
 
 TEST_F(MainUITest, TheBanknoteSelectorOpensTheViewerWithoutAHistoryEntry) {
     Open();
-    Carousel().AddComponent<BanknoteSelector>().BanknoteSelected(42);
+    Carousel().Attach<BanknoteSelector>().BanknoteSelected(42);
     fx.RunFrames(1);
     EXPECT_EQ(fx.Engine().ActiveSceneName(), "BilleteMain");
     EXPECT_TRUE(DataValuesBetweenScenes::instance().stackScenes.empty());
@@ -264,8 +264,8 @@ protected:
 TEST_F(MainUIReaderTest, TheFocusGoesToTheLastNoteAfterAFrameAndTheTouchHandlersAreOff) {
     Open();
     EXPECT_FALSE(reader->IsPaused());
-    EXPECT_FALSE(Carousel().GetComponent<Trevlin::SwipeHandler>()->Enabled());
-    EXPECT_FALSE(Carousel().GetComponent<Trevlin::TouchHandler>()->handleTouches);
+    EXPECT_FALSE(Carousel().FindComponent<Trevlin::SwipeHandler>()->Enabled());
+    EXPECT_FALSE(Carousel().FindComponent<Trevlin::TouchHandler>()->handleTouches);
     ASSERT_EQ(reader->FocusedObject(), &Item(0).Object());
     EXPECT_EQ(browsetest::Spoken().back(), "Billete de 50 pesos");
     std::vector<std::string> labels;
@@ -298,14 +298,14 @@ TEST_F(MainUIReaderTest, TheSortIsSpokenAndActivatingNotesOpensThem) {
 
 TEST_F(MainUIReaderTest, ThePreviousFamiliesItemOpensTheWithdrawnNotesPageByTheReader) {
     Open();
-    Item(6).Object().GetComponent<AccessibleBill>()->Interact();
+    Item(6).Object().FindComponent<AccessibleBill>()->Interact();
     EXPECT_THAT(fx.Device().openedUrls,
                 ElementsAre(AppSettings::Current().withdrawnBanknotesPageUrl));
 }
 
 TEST_F(MainUIReaderTest, LeavingTheScreenClearsItsHandlers) {
     fx.AddScene("Other", [](platform::Scene& scene) {
-        scene.CreateObject("Only").AddComponent<platform::AccessibleElement>().label = "solo";
+        scene.CreateObject("Only").Attach<platform::AccessibleElement>().label = "solo";
     });
     int called = 0;
     reader->SetRightBoundHandler(platform::noOwner, [&called] { ++called; });

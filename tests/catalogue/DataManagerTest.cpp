@@ -94,14 +94,14 @@ TEST_F(DataManagerTest, NetworkIsTheClientOnTheScenesImagesDownloader) {
     NetworkController& made = Store().Network();
     EXPECT_EQ(made.Object().Name(), "ImagesDownloader");
     EXPECT_EQ(&Store().Network(), &made);
-    EXPECT_EQ(fx.Engine().FindComponents<NetworkController>().size(), 1u);
+    EXPECT_EQ(fx.Engine().FindComponentsInScene<NetworkController>().size(), 1u);
 
     // A scene that has the object but no client gets the client added to that object.
     fx.ShowScene("B");
     platform::SceneObject* holder = fx.Engine().FindActiveObject("ImagesDownloader");
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(&Store().Network().Object(), holder);
-    EXPECT_EQ(fx.Engine().FindComponents<NetworkController>().size(), 1u);
+    EXPECT_EQ(fx.Engine().FindComponentsInScene<NetworkController>().size(), 1u);
 }
 
 TEST_F(DataManagerTest, ExistsAndDeleteFollowTheStoredFile) {

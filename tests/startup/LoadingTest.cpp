@@ -216,8 +216,8 @@ TEST_F(VersionGateTest, UnsupportedVersionLoadsAndWaitsOnTheDialog) {
     Start();
     ASSERT_TRUE(app.RunUntilSettled());
     EXPECT_TRUE(loading().isPaused);
-    ASSERT_TRUE(app.alert->ActiveSelf());
-    auto& popup = *app.alert->GetComponent<AlertPopup>();
+    ASSERT_TRUE(app.alert->ActiveFlag());
+    auto& popup = *app.alert->FindComponent<AlertPopup>();
     EXPECT_EQ(popup.text->text, "Hay una nueva versión de la aplicación, se recomienda actualizar");
     EXPECT_EQ(popup.textButtonUpdate->text, "Actualizar");
     EXPECT_EQ(popup.textButtonContinue->text, "Continuar");
@@ -230,11 +230,11 @@ TEST_F(VersionGateTest, UnsupportedVersionLoadsAndWaitsOnTheDialog) {
     EXPECT_EQ(app.Device().openedUrls,
               (std::vector<std::string>{
                   StorePageUrl(platform::RuntimePlatform::Desktop, AppSettings::Current())}));
-    EXPECT_TRUE(app.alert->ActiveSelf());
+    EXPECT_TRUE(app.alert->ActiveFlag());
     EXPECT_TRUE(loading().isPaused);
 
     popup.ClickButtonContinue();
-    EXPECT_FALSE(app.alert->ActiveSelf());
+    EXPECT_FALSE(app.alert->ActiveFlag());
     EXPECT_FALSE(loading().isPaused);
 }
 
@@ -252,7 +252,7 @@ TEST_F(VersionGateTest, UnsupportedVersionWithoutStoreUsesTheShippedCatalogue) {
     Start();
     ASSERT_TRUE(app.RunUntilSettled());
     EXPECT_EQ(StoredBillIds(), (std::vector<int>{1, 2}));
-    EXPECT_TRUE(app.alert->ActiveSelf());
+    EXPECT_TRUE(app.alert->ActiveFlag());
 }
 
 TEST_F(VersionGateTest, DialogComesUpWhenTheStoreDoesNotRead) {
@@ -260,7 +260,7 @@ TEST_F(VersionGateTest, DialogComesUpWhenTheStoreDoesNotRead) {
     app.Web().Answer(VersionUrl(), ScriptedAnswer::Ok("false"));
     Start();
     ASSERT_TRUE(app.RunUntilSettled());
-    EXPECT_TRUE(app.alert->ActiveSelf());
+    EXPECT_TRUE(app.alert->ActiveFlag());
     EXPECT_TRUE(app.App().HasErrorContaining("catalogue not loaded for an unsupported version"));
     EXPECT_EQ(app.ReadStore(), "{ not json");
 }

@@ -65,9 +65,9 @@ TEST_F(PlayAnimationTest, FinishedLoadingGoesFromPartOneToPartThree) {
     Steps(3);
     // Part 3 plays in the part-1 display, without the progress figure.
     EXPECT_EQ(Shown(), "p3_0");
-    EXPECT_TRUE(Display(1).ActiveSelf());
-    EXPECT_FALSE(Display(2).ActiveSelf());
-    EXPECT_FALSE(app.progress->Object().ActiveSelf());
+    EXPECT_TRUE(Display(1).ActiveFlag());
+    EXPECT_FALSE(Display(2).ActiveFlag());
+    EXPECT_FALSE(app.progress->Object().ActiveFlag());
     Steps(3);
     EXPECT_EQ(app.SceneName(), "Tutorial");
     EXPECT_EQ(DataValuesBetweenScenes::instance().stackScenes,
@@ -77,9 +77,9 @@ TEST_F(PlayAnimationTest, FinishedLoadingGoesFromPartOneToPartThree) {
 TEST_F(PlayAnimationTest, UnfinishedLoadingPlaysPartTwoWithTheFigure) {
     app.Start();
     Steps(3);
-    EXPECT_FALSE(Display(1).ActiveSelf());
-    EXPECT_TRUE(Display(2).ActiveSelf());
-    EXPECT_TRUE(app.progress->Object().ActiveSelf());
+    EXPECT_FALSE(Display(1).ActiveFlag());
+    EXPECT_TRUE(Display(2).ActiveFlag());
+    EXPECT_TRUE(app.progress->Object().ActiveFlag());
     EXPECT_EQ(app.progress->text, "Actualizando");
     EXPECT_EQ(Shown(), "p2_0");
     loading().percentage = 40;
@@ -88,8 +88,8 @@ TEST_F(PlayAnimationTest, UnfinishedLoadingPlaysPartTwoWithTheFigure) {
     EXPECT_EQ(app.progress->text, "40%");
     Steps(24);
     // Still loading: part 3 repeats in its own display.
-    EXPECT_FALSE(Display(2).ActiveSelf());
-    EXPECT_TRUE(Display(3).ActiveSelf());
+    EXPECT_FALSE(Display(2).ActiveFlag());
+    EXPECT_TRUE(Display(3).ActiveFlag());
     Steps(9);
     EXPECT_EQ(app.SceneName(), "SplashScreen");
     loading().percentage = 100;

@@ -21,8 +21,8 @@ protected:
         // Nothing loads while the figure is followed: the question does not give up.
         AppSettings::Current().versionQuestionTimeout = std::chrono::minutes(1);
         app.AddScene("SplashScreen", [this](platform::Scene& scene) {
-            auto& loading = scene.CreateObject("SplashController").AddComponent<Loading>();
-            scene.CreateObject("ReaderManager").AddComponent<ReaderManager_SplashScreen>().loading =
+            auto& loading = scene.CreateObject("SplashController").Attach<Loading>();
+            scene.CreateObject("ReaderManager").Attach<ReaderManager_SplashScreen>().loading =
                 loading;
         });
     }
@@ -49,7 +49,8 @@ TEST_F(ReaderManagerSplashTest, SpeaksTheNoticeThenTheFigureEveryFiveSeconds) {
     RunSeconds(5.0f);
     ASSERT_EQ(Spoken().size(), 3u);
     EXPECT_EQ(Spoken()[2], "Porcentaje de carga es 40 por ciento");
-    EXPECT_TRUE(app.Engine().FindComponent<ReaderManager_SplashScreen>()->isAccesibilityEnabled);
+    EXPECT_TRUE(
+        app.Engine().FindComponentInScene<ReaderManager_SplashScreen>()->isAccesibilityEnabled);
 }
 
 TEST_F(ReaderManagerSplashTest, StopsOnceTheFigureIsAboveOneHundred) {
@@ -65,7 +66,8 @@ TEST_F(ReaderManagerSplashTest, SaysNothingWithTheReaderOff) {
     app.Start();
     RunSeconds(11.0f);
     EXPECT_TRUE(Spoken().empty());
-    EXPECT_FALSE(app.Engine().FindComponent<ReaderManager_SplashScreen>()->isAccesibilityEnabled);
+    EXPECT_FALSE(
+        app.Engine().FindComponentInScene<ReaderManager_SplashScreen>()->isAccesibilityEnabled);
 }
 
 } // namespace

@@ -97,8 +97,8 @@ public:
         RunFrames(1);
     }
 
-    Loading& TheLoading() { return *Engine().FindComponent<Loading>(true); }
-    PlayAnimation* Animation() { return Engine().FindComponent<PlayAnimation>(true); }
+    Loading& TheLoading() { return *Engine().FindComponentInScene<Loading>(true); }
+    PlayAnimation* Animation() { return Engine().FindComponentInScene<PlayAnimation>(true); }
     NetworkController& Network() { return DataManager::instance().Network(); }
     const std::string& SceneName() { return Engine().ActiveSceneName(); }
     bool WebAsked(const std::string& fragment) {
@@ -121,40 +121,38 @@ private:
         platform::SceneObject& animation = scene.CreateObject("Animacion");
         displays.clear();
         platform::SceneObject& first = scene.CreateObject("Parte1", &animation);
-        auto& image = first.AddComponent<platform::Image>();
+        auto& image = first.Attach<platform::Image>();
         platform::SceneObject& text = scene.CreateObject("Progreso", &animation);
-        progress = text.AddComponent<platform::Text>();
+        progress = text.Attach<platform::Text>();
         text.SetActive(false);
         platform::SceneObject& second = scene.CreateObject("Parte2", &animation);
-        second.AddComponent<platform::Image>();
+        second.Attach<platform::Image>();
         second.SetActive(false);
         platform::SceneObject& third = scene.CreateObject("Parte3", &animation);
-        third.AddComponent<platform::Image>();
+        third.Attach<platform::Image>();
         third.SetActive(false);
         displays = {first, second, third};
         platform::SceneObject& backdrop = scene.CreateObject("BackgroundBuild");
-        background = backdrop.AddComponent<platform::Image>();
+        background = backdrop.Attach<platform::Image>();
 
         platform::SceneObject& dialog = scene.CreateObject("Alert");
-        auto& popup = dialog.AddComponent<AlertPopup>();
+        auto& popup = dialog.Attach<AlertPopup>();
         platform::SceneObject& title = scene.CreateObject("Titulo", &dialog);
-        popup.text = title.AddComponent<platform::Text>();
-        title.AddComponent<platform::AccessibleElement>();
-        popup.textButtonUpdate =
-            scene.CreateObject("Update", &dialog).AddComponent<platform::Text>();
-        popup.textButtonContinue =
-            scene.CreateObject("Continue", &dialog).AddComponent<platform::Text>();
+        popup.text = title.Attach<platform::Text>();
+        title.Attach<platform::AccessibleElement>();
+        popup.textButtonUpdate = scene.CreateObject("Update", &dialog).Attach<platform::Text>();
+        popup.textButtonContinue = scene.CreateObject("Continue", &dialog).Attach<platform::Text>();
         dialog.SetActive(false);
         alert = dialog;
 
         platform::SceneObject& controller = scene.CreateObject("SplashController");
-        auto& loading = controller.AddComponent<Loading>();
+        auto& loading = controller.Attach<Loading>();
         loading.Alert = dialog;
         if (!withAnimation) {
             return;
         }
         loading.SetEnabled(false);
-        auto& play = controller.AddComponent<PlayAnimation>();
+        auto& play = controller.Attach<PlayAnimation>();
         play.framesPart1 = Frames("p1", counts.part1);
         play.framesPart2 = Frames("p2", counts.part2);
         play.framesPart3 = Frames("p3", counts.part3);

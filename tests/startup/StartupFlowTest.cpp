@@ -32,7 +32,7 @@ protected:
     }
     std::vector<std::string>& History() { return DataValuesBetweenScenes::instance().stackScenes; }
     void Click(platform::Component& onButton) {
-        onButton.Object().GetComponent<platform::Button>()->Click();
+        onButton.Object().FindComponent<platform::Button>()->Click();
     }
 
     testsupport::AppFixture app;
@@ -42,7 +42,7 @@ TEST_F(StartupFlowTest, FirstStartGoesThroughTheTermsToTheTutorial) {
     Launch();
     ASSERT_TRUE(ReachScene("ContractScene"));
     app.RunFrames(1);
-    Click(*app.Engine().FindComponent<ContractButtonScript>());
+    Click(*app.Engine().FindComponentInScene<ContractButtonScript>());
     ASSERT_TRUE(ReachScene("SplashScreen"));
     ASSERT_TRUE(ReachScene("Tutorial"));
     EXPECT_EQ(History(),
@@ -52,10 +52,10 @@ TEST_F(StartupFlowTest, FirstStartGoesThroughTheTermsToTheTutorial) {
     EXPECT_TRUE(app.StoreExists());
 
     app.RunFrames(2);
-    app.Engine().FindComponent<ReadyButtonBehaviour>(true)->onClickButton();
+    app.Engine().FindComponentInScene<ReadyButtonBehaviour>(true)->onClickButton();
     platform::SceneObject* decline = app.Engine().FindActiveObject("BotonNo");
     ASSERT_NE(decline, nullptr);
-    decline->GetComponent<platform::Button>()->Click();
+    decline->FindComponent<platform::Button>()->Click();
     ASSERT_TRUE(ReachScene("MainUI"));
     EXPECT_EQ(History().back(), "Tutorial");
     EXPECT_EQ(app.Prefs().GetInt("TutorialSeen"), 1);

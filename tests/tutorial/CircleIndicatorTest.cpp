@@ -1,7 +1,7 @@
 #include "tutorial/CircleIndicator.h"
 
 #include "platform/core/Scene.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "support/AppFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +16,10 @@ protected:
     CircleIndicatorTest() {
         app.AddScene("Circles", [this](platform::Scene& scene) {
             platform::SceneObject& mask = scene.CreateObject("Circle");
-            platform::EnsureRectTransform(mask).SetSizeDelta({fillWidth, fillWidth});
+            platform::EnsureUiRect(mask).SetSizeOverAnchors({fillWidth, fillWidth});
             platform::SceneObject& fill = scene.CreateObject("Fill", &mask);
-            platform::EnsureRectTransform(fill).SetSizeDelta({fillWidth, fillWidth});
-            circle = mask.AddComponent<CircleIndicator>();
+            platform::EnsureUiRect(fill).SetSizeOverAnchors({fillWidth, fillWidth});
+            circle = mask.Attach<CircleIndicator>();
         });
         app.ShowScene("Circles");
         app.RunFrames(1);

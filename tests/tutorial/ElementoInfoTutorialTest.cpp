@@ -17,17 +17,16 @@ protected:
         app.AddScene("Info", [this](platform::Scene& scene) {
             platform::SceneObject& block = scene.CreateObject("Block");
             block.SetLocalPosition({100, 50, 0});
-            auto& title = scene.CreateObject("Title", &block).AddComponent<platform::Text>();
+            auto& title = scene.CreateObject("Title", &block).Attach<platform::Text>();
             title.color = titleColour;
             title.Object().SetLocalPosition({10, 0, 0});
-            auto& description =
-                scene.CreateObject("Description", &block).AddComponent<platform::Text>();
+            auto& description = scene.CreateObject("Description", &block).Attach<platform::Text>();
             description.Object().SetLocalPosition({20, -40, 0});
             platform::SceneObject& button = scene.CreateObject("Ready", &block);
-            button.AddComponent<platform::Image>().color = buttonColour;
-            scene.CreateObject("Label", &button).AddComponent<platform::Text>();
+            button.Attach<platform::Image>().color = buttonColour;
+            scene.CreateObject("Label", &button).Attach<platform::Text>();
             button.SetActive(false);
-            auto& component = block.AddComponent<ElementoInfoTutorial>();
+            auto& component = block.Attach<ElementoInfoTutorial>();
             component.titleText = title;
             component.descriptionText = description;
             component.buttonReady = button;
@@ -38,9 +37,9 @@ protected:
     }
 
     platform::SceneObject& Button() { return *info->buttonReady; }
-    platform::Color ImageColour() { return Button().GetComponent<platform::Image>()->color; }
+    platform::Color ImageColour() { return Button().FindComponent<platform::Image>()->color; }
     platform::Color LabelColour() {
-        return Button().Child(0).GetComponent<platform::Text>()->color;
+        return Button().Child(0).FindComponent<platform::Text>()->color;
     }
 
     testsupport::AppFixture app;
@@ -88,7 +87,7 @@ TEST_F(ElementoInfoTutorialTest, ReadyButtonStartsTransparentAndFadesIn) {
     EXPECT_EQ(LabelColour(), titleColour.WithAlpha(0.6f));
     info->SetActiveButton(false);
     EXPECT_FALSE(info->IsButtonActive());
-    EXPECT_FALSE(Button().ActiveSelf());
+    EXPECT_FALSE(Button().ActiveFlag());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "platform/core/Services.h"
 #include "platform/reader/RecordingVoice.h"
 #include "platform/reader/StandardScreenReader.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "tutorial/TutorialFixture.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +27,14 @@ TEST_F(IndicatorManagerTest, BuildsACentredRowOfCirclesFromTheTemplate) {
     for (int i = 0; i < 4; ++i) {
         platform::SceneObject& circle = Row().Child(i);
         EXPECT_FLOAT_EQ(circle.LocalPosition().x, expectedX[i]) << i;
-        EXPECT_FLOAT_EQ(platform::EnsureRectTransform(circle).Width(), 15.0f);
-        EXPECT_FLOAT_EQ(platform::EnsureRectTransform(circle.Child(0)).Height(), 15.0f);
-        EXPECT_EQ(circle.Child(0).GetComponent<platform::Image>()->color, app.Pager().colors[i]);
+        EXPECT_FLOAT_EQ(platform::EnsureUiRect(circle).Width(), 15.0f);
+        EXPECT_FLOAT_EQ(platform::EnsureUiRect(circle.Child(0)).Height(), 15.0f);
+        EXPECT_EQ(circle.Child(0).FindComponent<platform::Image>()->color, app.Pager().colors[i]);
         EXPECT_FLOAT_EQ(FillX(i), i == 0 ? 0.0f : -15.0f) << i;
     }
     platform::SceneObject& mask = *app.Pager().circleMask;
     EXPECT_EQ(mask.Parent(), nullptr);
-    EXPECT_FALSE(mask.ActiveSelf());
+    EXPECT_FALSE(mask.ActiveFlag());
 }
 
 struct SwipeCase {
@@ -104,16 +104,16 @@ TEST_F(IndicatorManagerTest, LastPageShowsTheReadyButtonAndBackHidesIt) {
     for (int page = 1; page <= 2; ++page) {
         app.Swipe({400, 1000}, {100, 1000});
         app.Settle();
-        EXPECT_FALSE(ready.ActiveSelf()) << page;
+        EXPECT_FALSE(ready.ActiveFlag()) << page;
     }
     app.Swipe({400, 1000}, {100, 1000});
-    EXPECT_TRUE(ready.ActiveSelf());
-    EXPECT_FLOAT_EQ(ready.GetComponent<platform::Image>()->color.a, 0.0f);
+    EXPECT_TRUE(ready.ActiveFlag());
+    EXPECT_FLOAT_EQ(ready.FindComponent<platform::Image>()->color.a, 0.0f);
     app.Settle();
-    EXPECT_GT(ready.GetComponent<platform::Image>()->color.a, 0.9f);
+    EXPECT_GT(ready.FindComponent<platform::Image>()->color.a, 0.9f);
     EXPECT_EQ(app.Title(), "Visita");
     app.Swipe({100, 1000}, {400, 1000});
-    EXPECT_FALSE(ready.ActiveSelf());
+    EXPECT_FALSE(ready.ActiveFlag());
 }
 
 class IndicatorManagerReader : public IndicatorManagerTest {

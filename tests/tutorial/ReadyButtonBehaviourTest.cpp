@@ -18,13 +18,13 @@ protected:
             app.Swipe({400, 1000}, {100, 1000});
             app.Settle();
         }
-        app.Info().buttonReady->GetComponent<platform::Button>()->Click();
+        app.Info().buttonReady->FindComponent<platform::Button>()->Click();
     }
     platform::SceneObject& Question() {
-        return *app.Engine().FindComponent<ReadyButtonBehaviour>(true)->opaqueFilter;
+        return *app.Engine().FindComponentInScene<ReadyButtonBehaviour>(true)->opaqueFilter;
     }
     void Answer(const char* button) {
-        Question().FindChild(button)->GetComponent<platform::Button>()->Click();
+        Question().FindChild(button)->FindComponent<platform::Button>()->Click();
         app.RunFrames(1);
     }
 
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(ReadyButtonBehaviourTest, ShowsTheClosingQuestion) {
     FinishTutorial();
-    EXPECT_TRUE(Question().ActiveInHierarchy());
+    EXPECT_TRUE(Question().IsActiveInTree());
     EXPECT_EQ(app.Engine().ActiveSceneName(), "Tutorial");
 }
 
@@ -46,8 +46,8 @@ TEST_F(ReadyButtonBehaviourTest, ReaderBoundariesNoLongerPage) {
         app.Settle();
     }
     ASSERT_EQ(app.Pager().CurrentIndex(), 3);
-    app.Info().buttonReady->GetComponent<platform::Button>()->Click();
-    EXPECT_TRUE(Question().ActiveInHierarchy());
+    app.Info().buttonReady->FindComponent<platform::Button>()->Click();
+    EXPECT_TRUE(Question().IsActiveInTree());
     // The question is read first.
     EXPECT_TRUE(reader->FocusedObject()->IsDescendantOf(Question()));
     reader->SetFocus(app.Engine().FindActiveObject("Leyenda"));

@@ -38,9 +38,11 @@ public:
         RunFrames(1);
     }
 
-    IndicatorManager& Pager() { return *Engine().FindComponent<IndicatorManager>(true); }
-    ImageSelector& Selector() { return *Engine().FindComponent<ImageSelector>(true); }
-    ElementoInfoTutorial& Info() { return *Engine().FindComponent<ElementoInfoTutorial>(true); }
+    IndicatorManager& Pager() { return *Engine().FindComponentInScene<IndicatorManager>(true); }
+    ImageSelector& Selector() { return *Engine().FindComponentInScene<ImageSelector>(true); }
+    ElementoInfoTutorial& Info() {
+        return *Engine().FindComponentInScene<ElementoInfoTutorial>(true);
+    }
     platform::SceneObject& Object(const std::string& path) {
         platform::SceneObject* canvas = Engine().FindActiveObject("Canvas");
         platform::SceneObject* found = canvas ? canvas->FindChild(path) : nullptr;
@@ -50,7 +52,7 @@ public:
         return *found;
     }
     std::string Title() { return Info().titleText->text; }
-    std::string Caption() { return Object("Logo/Leyenda").GetComponent<platform::Text>()->text; }
+    std::string Caption() { return Object("Logo/Leyenda").FindComponent<platform::Text>()->text; }
 
     apptest::TestTouches touches;
 };

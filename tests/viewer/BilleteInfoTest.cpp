@@ -15,21 +15,21 @@ class BilleteInfoTest : public ViewerTest {
 protected:
     void SetUp() override {
         OpenViewer(true);
-        info = Find("BilleteInfo").GetComponent<BilleteInfo>();
-        manager = Note().GetComponent<BilleteManager>();
+        info = Find("BilleteInfo").FindComponent<BilleteInfo>();
+        manager = Note().FindComponent<BilleteManager>();
     }
     void ToBack() {
-        Find("FlipButton").GetComponent<platform::Button>()->Click();
+        Find("FlipButton").FindComponent<platform::Button>()->Click();
         RunSeconds(1.0f);
         ASSERT_FALSE(manager->IsBillObverse());
     }
     void OpenFully() {
-        Find("b_info").GetComponent<platform::Button>()->Click();
-        ASSERT_TRUE(RunUntil([&] { return !Find("FlipButton").ActiveSelf(); }, 120));
+        Find("b_info").FindComponent<platform::Button>()->Click();
+        ASSERT_TRUE(RunUntil([&] { return !Find("FlipButton").ActiveFlag(); }, 120));
     }
     platform::SceneObject& Layer(platform::SceneObject& side) { return side.Child(0); }
     bool LabelOn(platform::SceneObject& side) {
-        return side.GetComponent<platform::AccessibleElement>()->Enabled();
+        return side.FindComponent<platform::AccessibleElement>()->Enabled();
     }
 
     BilleteInfo* info = nullptr;
@@ -45,18 +45,18 @@ TEST_F(BilleteInfoTest, OnTheFrontItShowsTheFrontTextAndHidesTheFrontMarkers) {
     OpenFully();
     EXPECT_EQ(info->titleText->text, "Información\n Billete 200 pesos");
     EXPECT_EQ(info->descriptionText->text, "Texto del anverso");
-    EXPECT_FALSE(Layer(FrontSide()).ActiveSelf());
+    EXPECT_FALSE(Layer(FrontSide()).ActiveFlag());
     EXPECT_FALSE(LabelOn(FrontSide()));
     EXPECT_FALSE(info->info->interactable);
-    EXPECT_EQ(info->rectR->AnchoredPosition(), (platform::Vec2{0, 0}));
+    EXPECT_EQ(info->rectR->PivotOffset(), (platform::Vec2{0, 0}));
     EXPECT_EQ(Reader().FocusedObject(), info->combinedText.Get());
 
     info->ShowsBillInformation(false);
-    EXPECT_FALSE(info->Object().ActiveSelf());
-    EXPECT_TRUE(Layer(FrontSide()).ActiveSelf());
+    EXPECT_FALSE(info->Object().ActiveFlag());
+    EXPECT_TRUE(Layer(FrontSide()).ActiveFlag());
     EXPECT_TRUE(LabelOn(FrontSide()));
-    EXPECT_TRUE(Find("FlipButton").ActiveSelf());
-    EXPECT_FALSE(Find("ShowUVButton").ActiveSelf());
+    EXPECT_TRUE(Find("FlipButton").ActiveFlag());
+    EXPECT_FALSE(Find("ShowUVButton").ActiveFlag());
     EXPECT_TRUE(info->info->interactable);
 }
 
@@ -64,12 +64,12 @@ TEST_F(BilleteInfoTest, OnTheBackItShowsTheBackTextAndClosingBringsTheUVButtonBa
     ToBack();
     OpenFully();
     EXPECT_EQ(info->descriptionText->text, "Texto del reverso");
-    EXPECT_FALSE(Layer(BackSide()).ActiveSelf());
+    EXPECT_FALSE(Layer(BackSide()).ActiveFlag());
     EXPECT_FALSE(LabelOn(BackSide()));
-    EXPECT_FALSE(Find("ShowUVButton").ActiveSelf());
+    EXPECT_FALSE(Find("ShowUVButton").ActiveFlag());
     info->ShowsBillInformation(false);
-    EXPECT_TRUE(Layer(BackSide()).ActiveSelf());
-    EXPECT_TRUE(Find("ShowUVButton").ActiveSelf());
+    EXPECT_TRUE(Layer(BackSide()).ActiveFlag());
+    EXPECT_TRUE(Find("ShowUVButton").ActiveFlag());
 }
 
 TEST_F(BilleteInfoTest, UnderUltravioletLightItShowsTheFluorescenceTextAndKeepsMarkersHidden) {
@@ -79,27 +79,27 @@ TEST_F(BilleteInfoTest, UnderUltravioletLightItShowsTheFluorescenceTextAndKeepsM
     EXPECT_EQ(info->titleText->text, "Flourescencia Billete 200 pesos");
     EXPECT_EQ(info->descriptionText->text, "Texto ultravioleta");
     info->ShowsBillInformation(false);
-    EXPECT_FALSE(Layer(BackSide()).ActiveSelf());
+    EXPECT_FALSE(Layer(BackSide()).ActiveFlag());
     EXPECT_TRUE(LabelOn(BackSide()));
 }
 
 TEST_F(BilleteInfoTest, OpeningClosesAnOpenElementPanelFirst) {
-    FrontSide().GetComponentsInChildren<ElementoS>().at(0)->onClick();
-    auto* elementPanel = Find("ElementoInfo").GetComponent<ElementoInfo>();
-    ASSERT_TRUE(elementPanel->Object().ActiveSelf());
+    FrontSide().FindComponentsBelow<ElementoS>().at(0)->onClick();
+    auto* elementPanel = Find("ElementoInfo").FindComponent<ElementoInfo>();
+    ASSERT_TRUE(elementPanel->Object().ActiveFlag());
     info->ShowsBillInformation(true);
-    EXPECT_FALSE(elementPanel->Object().ActiveSelf());
-    EXPECT_TRUE(Find("AreaBill").ActiveSelf());
-    EXPECT_TRUE(info->Object().ActiveSelf());
+    EXPECT_FALSE(elementPanel->Object().ActiveFlag());
+    EXPECT_TRUE(Find("AreaBill").ActiveFlag());
+    EXPECT_TRUE(info->Object().ActiveFlag());
 }
 
 TEST_F(BilleteInfoTest, ShowingAgainWhileOutJumpsBackButStaysOpen) {
     OpenFully();
     info->ShowsBillInformation(true);
-    EXPECT_TRUE(info->Object().ActiveSelf());
+    EXPECT_TRUE(info->Object().ActiveFlag());
     EXPECT_EQ(info->goMaskR->LocalPosition().x, info->rightInitPos.x);
-    EXPECT_TRUE(Find("FlipButton").ActiveSelf());
-    EXPECT_TRUE(Layer(FrontSide()).ActiveSelf());
+    EXPECT_TRUE(Find("FlipButton").ActiveFlag());
+    EXPECT_TRUE(Layer(FrontSide()).ActiveFlag());
 }
 
 } // namespace

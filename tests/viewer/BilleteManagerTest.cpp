@@ -12,31 +12,31 @@ namespace {
 using BilleteManagerTest = ViewerTest;
 
 std::vector<ElementoS*> Markers(platform::SceneObject& side) {
-    return side.GetComponentsInChildren<ElementoS>(true);
+    return side.FindComponentsBelow<ElementoS>(true);
 }
 
 const platform::Image& Picture(platform::SceneObject& side) {
-    return *side.GetComponent<platform::Image>();
+    return *side.FindComponent<platform::Image>();
 }
 
 TEST_F(BilleteManagerTest, BuildsBothSidesWithTheirMarkersAndLabels) {
     OpenViewer();
-    BilleteManager& manager = *Note().GetComponent<BilleteManager>();
+    BilleteManager& manager = *Note().FindComponent<BilleteManager>();
     EXPECT_EQ(manager.bill, bill);
     EXPECT_EQ(manager.sizeDelta, (platform::Vec2{1000, 500}));
 
     EXPECT_EQ(Picture(FrontSide()).sprite.texture, bill->frontTexture);
-    EXPECT_EQ(Picture(FrontSide()).Rect().SizeDelta(), (platform::Vec2{1000, 500}));
+    EXPECT_EQ(Picture(FrontSide()).Rect().SizeOverAnchors(), (platform::Vec2{1000, 500}));
     EXPECT_EQ(Picture(BackSide()).sprite.texture->name, "Textures/Bills/V_Reverso");
-    EXPECT_EQ(Picture(BackSide()).Rect().SizeDelta(), (platform::Vec2{1000, 500}));
+    EXPECT_EQ(Picture(BackSide()).Rect().SizeOverAnchors(), (platform::Vec2{1000, 500}));
     EXPECT_EQ(manager.spriteUVBack.texture->name, "Textures/Bills/V_Reverso_UV");
 
-    EXPECT_EQ(FrontSide().GetComponent<platform::AccessibleElement>()->label,
+    EXPECT_EQ(FrontSide().FindComponent<platform::AccessibleElement>()->label,
               "Anverso de: Billete de prueba");
-    EXPECT_EQ(BackSide().GetComponent<platform::AccessibleElement>()->label,
+    EXPECT_EQ(BackSide().FindComponent<platform::AccessibleElement>()->label,
               "Reverso de: Billete de prueba");
-    EXPECT_TRUE(FrontSide().ActiveSelf());
-    EXPECT_FALSE(BackSide().ActiveSelf());
+    EXPECT_TRUE(FrontSide().ActiveFlag());
+    EXPECT_FALSE(BackSide().ActiveFlag());
     EXPECT_TRUE(manager.IsBillObverse());
 
     // The templates are gone: one marker per element, in list order, on its own side.
@@ -67,7 +67,7 @@ TEST_F(BilleteManagerTest, AMissingBackOrUltravioletPictureLeavesTheRestAndSaysS
         OpenViewer();
         ASSERT_EQ(Errors().size(), 1u);
         EXPECT_NE(Errors()[0].find("V_NoSuchPicture"), std::string::npos);
-        BilleteManager& manager = *Note().GetComponent<BilleteManager>();
+        BilleteManager& manager = *Note().FindComponent<BilleteManager>();
         EXPECT_EQ(static_cast<bool>(manager.spriteBack), !missingBack);
         EXPECT_EQ(static_cast<bool>(manager.spriteUVBack), missingBack);
         EXPECT_EQ(Markers(BackSide()).size(), 1u);
@@ -81,19 +81,19 @@ TEST_F(BilleteManagerTest, AMissingBackOrUltravioletPictureLeavesTheRestAndSaysS
 
 TEST_F(BilleteManagerTest, TheUltravioletSwitchSwapsTheBackAndHidesItsMarkers) {
     OpenViewer();
-    BilleteManager& manager = *Note().GetComponent<BilleteManager>();
+    BilleteManager& manager = *Note().FindComponent<BilleteManager>();
     platform::SceneObject& uv = Find("ShowUVButton");
     manager.FlipTextureUV();
     EXPECT_TRUE(manager.GetShowingUV());
     EXPECT_EQ(Picture(BackSide()).sprite.texture, manager.spriteUVBack.texture);
-    EXPECT_FALSE(BackSide().Child(0).ActiveSelf());
-    EXPECT_EQ(uv.GetComponent<platform::Image>()->sprite.texture, manager.onUV.texture);
+    EXPECT_FALSE(BackSide().Child(0).ActiveFlag());
+    EXPECT_EQ(uv.FindComponent<platform::Image>()->sprite.texture, manager.onUV.texture);
 
     manager.FlipTextureUV();
     EXPECT_FALSE(manager.GetShowingUV());
     EXPECT_EQ(Picture(BackSide()).sprite.texture, manager.spriteBack.texture);
-    EXPECT_TRUE(BackSide().Child(0).ActiveSelf());
-    EXPECT_EQ(uv.GetComponent<platform::Image>()->sprite.texture, manager.offUV.texture);
+    EXPECT_TRUE(BackSide().Child(0).ActiveFlag());
+    EXPECT_EQ(uv.FindComponent<platform::Image>()->sprite.texture, manager.offUV.texture);
 
     manager.SetShowingUV(true);
     EXPECT_TRUE(manager.GetShowingUV());

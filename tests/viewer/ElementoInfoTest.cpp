@@ -21,21 +21,21 @@ protected:
         ClearLogs();
         platform::SceneObject& side =
             bill->elements[elementIndex]->isFront ? FrontSide() : BackSide();
-        if (!side.ActiveSelf()) {
+        if (!side.ActiveFlag()) {
             FrontSide().SetActive(false);
             side.SetActive(true);
         }
-        for (ElementoS* marker : side.GetComponentsInChildren<ElementoS>()) {
+        for (ElementoS* marker : side.FindComponentsBelow<ElementoS>()) {
             if (marker->element == bill->elements[elementIndex]) {
                 marker->onClick();
             }
         }
-        panel = Find("ElementoInfo").GetComponent<ElementoInfo>();
+        panel = Find("ElementoInfo").FindComponent<ElementoInfo>();
     }
     float TextX() { return panel->goMaskR->LocalPosition().x; }
     // Runs until the panel is open (note hidden) or fails after a few seconds.
     void FinishOpening() {
-        ASSERT_TRUE(RunUntil([&] { return !Find("AreaBill").ActiveSelf(); }, 300));
+        ASSERT_TRUE(RunUntil([&] { return !Find("AreaBill").ActiveFlag(); }, 300));
     }
 
     ElementoInfo* panel = nullptr;
@@ -60,8 +60,8 @@ TEST_F(ElementoInfoTest, OpeningSlidesTheTextInThenFadesThePictureIn) {
 
     // 1000 units a second over half the start: then the text rests and the picture fades in.
     RunSeconds(start * 0.5f / 1000.0f + 0.05f);
-    EXPECT_EQ(panel->rectR->AnchoredPosition(), (platform::Vec2{0, 0}));
-    EXPECT_TRUE(Find("AreaBill").ActiveSelf());
+    EXPECT_EQ(panel->rectR->PivotOffset(), (platform::Vec2{0, 0}));
+    EXPECT_TRUE(Find("AreaBill").ActiveFlag());
     EXPECT_TRUE(Reader().IsPaused());
     RunSeconds(0.6f);
     EXPECT_GT(panel->imageL->color.a, 0.3f);
@@ -79,9 +79,9 @@ TEST_F(ElementoInfoTest, ADragExploredElementShowsTheHintUntilTheFirstDrag) {
     Open(0);
     FinishOpening();
     platform::SceneObject& hint = *panel->arrowSwipe;
-    EXPECT_TRUE(hint.ActiveSelf());
+    EXPECT_TRUE(hint.ActiveFlag());
     RunSeconds(0.5f);
-    const float halfway = hint.GetComponent<platform::Image>()->color.a;
+    const float halfway = hint.FindComponent<platform::Image>()->color.a;
     EXPECT_GT(halfway, 0.3f);
     EXPECT_LT(halfway, 0.8f);
     EXPECT_EQ(Device().vibrations, 0);
@@ -89,13 +89,13 @@ TEST_F(ElementoInfoTest, ADragExploredElementShowsTheHintUntilTheFirstDrag) {
     const platform::Vec2 picture = ScreenCenter(*panel->goMaskL);
     Drag(picture, picture + platform::Vec2{200, 0}, 0.3f);
     EXPECT_GT(Device().vibrations, 0);
-    EXPECT_FALSE(hint.ActiveSelf());
+    EXPECT_FALSE(hint.ActiveFlag());
 }
 
 TEST_F(ElementoInfoTest, OtherElementsShowNoHintAndDoNotVibrate) {
     Open(1);
     FinishOpening();
-    EXPECT_FALSE(panel->arrowSwipe->ActiveSelf());
+    EXPECT_FALSE(panel->arrowSwipe->ActiveFlag());
     const platform::Vec2 picture = ScreenCenter(*panel->goMaskL);
     Drag(picture, picture + platform::Vec2{200, 0}, 0.3f);
     EXPECT_EQ(Device().vibrations, 0);
@@ -118,7 +118,7 @@ TEST_F(ElementoInfoTest, AGifElementFadesTheGifInAtItsOwnRatio) {
     FinishOpening();
     EXPECT_EQ(panel->gifImage->color.a, 1.0f);
     EXPECT_EQ(panel->imageL->color.a, 0.0f);
-    EXPECT_FALSE(panel->arrowSwipe->ActiveSelf());
+    EXPECT_FALSE(panel->arrowSwipe->ActiveFlag());
 }
 
 TEST_F(ElementoInfoTest, AMissingStillPictureLeavesThePanelWorking) {
@@ -145,16 +145,16 @@ TEST_F(ElementoInfoTest, AnUnreadablePictureFileResumesTheReaderAndThePanelStill
 TEST_F(ElementoInfoTest, ClosingPutsEverythingBackAndReopeningStartsOver) {
     Open(2, true);
     FinishOpening();
-    const ElementoS* marker = BackSide().GetComponentsInChildren<ElementoS>(true).at(0);
+    const ElementoS* marker = BackSide().FindComponentsBelow<ElementoS>(true).at(0);
     panel->Active(false);
-    EXPECT_FALSE(panel->Object().ActiveSelf());
-    EXPECT_TRUE(Find("AreaBill").ActiveSelf());
+    EXPECT_FALSE(panel->Object().ActiveFlag());
+    EXPECT_TRUE(Find("AreaBill").ActiveFlag());
     EXPECT_FALSE(panel->animationGif->IsPlaying());
     EXPECT_EQ(TextX(), panel->rightInitPos.x);
     EXPECT_EQ(panel->gifImage->color.a, 0.0f);
     EXPECT_EQ(panel->imageL->color.a, 0.0f);
     EXPECT_EQ(panel->imageLMask->color.a, 0.0f);
-    EXPECT_FALSE(panel->arrowSwipe->ActiveSelf());
+    EXPECT_FALSE(panel->arrowSwipe->ActiveFlag());
     EXPECT_TRUE(panel->info->interactable);
     RunFrames(2);
     EXPECT_EQ(Reader().FocusedObject(), &marker->Object());
@@ -175,7 +175,7 @@ TEST_F(ElementoInfoTest, ClosingMidwayLeavesTheReaderRunning) {
     panel->Active(false);
     EXPECT_FALSE(Reader().IsPaused());
     RunSeconds(2.0f);
-    EXPECT_TRUE(Find("AreaBill").ActiveSelf());
+    EXPECT_TRUE(Find("AreaBill").ActiveFlag());
 }
 
 } // namespace

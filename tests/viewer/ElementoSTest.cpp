@@ -47,7 +47,7 @@ TEST(ElementoSPositionTest, TellsWhereTheElementLiesOnTheNote) {
 }
 
 ElementoS& MarkerOf(platform::SceneObject& side, std::size_t index) {
-    return *side.GetComponentsInChildren<ElementoS>(true).at(index);
+    return *side.FindComponentsBelow<ElementoS>(true).at(index);
 }
 
 TEST_F(ElementoSTest, AMarkerCoversItsElementWithAnOutlineAndAnIcon) {
@@ -55,13 +55,12 @@ TEST_F(ElementoSTest, AMarkerCoversItsElementWithAnOutlineAndAnIcon) {
     ElementoS& lowerLeft = MarkerOf(FrontSide(), 0);
     ElementoS& centred = MarkerOf(FrontSide(), 1);
 
-    auto& rect = platform::EnsureRectTransform(lowerLeft.Object());
-    EXPECT_EQ(rect.AnchoredPosition(), (platform::Vec2{0, 0}));
-    EXPECT_EQ(rect.SizeDelta(), (platform::Vec2{100, 50}));
-    EXPECT_EQ(platform::EnsureRectTransform(centred.Object()).AnchoredPosition(),
-              (platform::Vec2{450, 225}));
+    auto& rect = platform::EnsureUiRect(lowerLeft.Object());
+    EXPECT_EQ(rect.PivotOffset(), (platform::Vec2{0, 0}));
+    EXPECT_EQ(rect.SizeOverAnchors(), (platform::Vec2{100, 50}));
+    EXPECT_EQ(platform::EnsureUiRect(centred.Object()).PivotOffset(), (platform::Vec2{450, 225}));
 
-    const auto* line = lowerLeft.Object().GetComponent<platform::VectorLine>();
+    const auto* line = lowerLeft.Object().FindComponent<platform::VectorLine>();
     EXPECT_TRUE(line->IsDrawn());
     EXPECT_EQ(line->Points(),
               (std::vector<platform::Vec2>{{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}));
@@ -69,34 +68,34 @@ TEST_F(ElementoSTest, AMarkerCoversItsElementWithAnOutlineAndAnIcon) {
 
     // isRightLock false: the icon moves to the left side; a security element: the padlock.
     ASSERT_TRUE(lowerLeft.imageType);
-    EXPECT_EQ(lowerLeft.imageType->Rect().AnchoredPosition(), (platform::Vec2{-100, 15}));
+    EXPECT_EQ(lowerLeft.imageType->Rect().PivotOffset(), (platform::Vec2{-100, 15}));
     EXPECT_EQ(lowerLeft.imageType->texture, lowerLeft.padlockImage);
-    EXPECT_EQ(centred.imageType->Rect().AnchoredPosition(), (platform::Vec2{0, 15}));
+    EXPECT_EQ(centred.imageType->Rect().PivotOffset(), (platform::Vec2{0, 15}));
     EXPECT_EQ(centred.imageType->texture, centred.artImage);
 
-    EXPECT_EQ(lowerLeft.Object().GetComponent<platform::AccessibleElement>()->label,
+    EXPECT_EQ(lowerLeft.Object().FindComponent<platform::AccessibleElement>()->label,
               "Relieve sensible al tacto ubicado en la parte inferior izquierda");
-    EXPECT_EQ(centred.Object().GetComponent<platform::AccessibleElement>()->label,
+    EXPECT_EQ(centred.Object().FindComponent<platform::AccessibleElement>()->label,
               "Motivo histórico ubicado en la parte central");
 }
 
 TEST_F(ElementoSTest, WithoutTheReaderMarkersGetNoSpokenLabel) {
     OpenViewer(false);
-    EXPECT_EQ(MarkerOf(FrontSide(), 0).Object().GetComponent<platform::AccessibleElement>()->label,
+    EXPECT_EQ(MarkerOf(FrontSide(), 0).Object().FindComponent<platform::AccessibleElement>()->label,
               "");
 }
 
 TEST_F(ElementoSTest, AMarkerWithoutAnElementKeepsZeroSizeAndNoLabel) {
     OpenViewer(true);
     platform::SceneObject& marker = Engine().CreateObject("Marker", &FrontSide().Child(0));
-    auto& rect = marker.AddComponent<platform::RectTransform>();
+    auto& rect = marker.Attach<platform::UiRect>();
     rect.SetAnchors({0, 0}, {0, 0});
     rect.SetPivot({0, 0});
-    marker.AddComponent<platform::VectorLine>();
-    auto& accessible = marker.AddComponent<platform::AccessibleElement>();
-    marker.AddComponent<ElementoS>();
+    marker.Attach<platform::VectorLine>();
+    auto& accessible = marker.Attach<platform::AccessibleElement>();
+    marker.Attach<ElementoS>();
     RunFrames(1);
-    EXPECT_EQ(rect.SizeDelta(), (platform::Vec2{0, 0}));
+    EXPECT_EQ(rect.SizeOverAnchors(), (platform::Vec2{0, 0}));
     EXPECT_EQ(accessible.label, "");
 }
 
@@ -107,7 +106,7 @@ TEST_F(ElementoSTest, TappingAMarkerMakesItsElementActiveAndOpensThePanel) {
     auto& state = DataValuesBetweenScenes::instance();
     EXPECT_EQ(state.activeElement, bill->elements[1]);
     EXPECT_EQ(state.lastElemenSelected.Get(), &marker.Object());
-    EXPECT_TRUE(Find("ElementoInfo").ActiveSelf());
+    EXPECT_TRUE(Find("ElementoInfo").ActiveFlag());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "ViewerFixture.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace viewertest {
 namespace {
@@ -11,10 +11,10 @@ TEST_F(FlipButtonPositionTest, StandsTwentyUnitsBesideHalfTheNoteWidth) {
          std::vector<std::pair<int, float>>{{1000, 520.0f}, {999, 519.0f}, {780, 410.0f}}) {
         bill->width = width;
         OpenViewer();
-        auto& rect = platform::EnsureRectTransform(Find("FlipButton"));
-        EXPECT_EQ(rect.OffsetMin().x, offset) << width;
-        EXPECT_EQ(rect.SizeDelta().x, 120.0f) << width;
-        EXPECT_EQ(rect.SizeDelta().y, 120.0f) << width;
+        auto& rect = platform::EnsureUiRect(Find("FlipButton"));
+        EXPECT_EQ(rect.LowerCornerOffset().x, offset) << width;
+        EXPECT_EQ(rect.SizeOverAnchors().x, 120.0f) << width;
+        EXPECT_EQ(rect.SizeOverAnchors().y, 120.0f) << width;
     }
 }
 

@@ -19,7 +19,7 @@ TEST_F(ReaderManagerMainBillTest, TheFrontGetsTheFirstFocus) {
 TEST_F(ReaderManagerMainBillTest, SwipingBackFromTheFirstMarkerGoesToTheVisibleSide) {
     OpenViewer(true);
     RunFrames(1);
-    platform::SceneObject& first = FrontSide().GetComponentsInChildren<ElementoS>()[0]->Object();
+    platform::SceneObject& first = FrontSide().FindComponentsBelow<ElementoS>()[0]->Object();
     Reader().SetFocus(&first);
     ClearLogs();
     Reader().Previous();
@@ -33,8 +33,8 @@ TEST_F(ReaderManagerMainBillTest, WithNoMarkersShownSwipingBackFromTheFlipButton
     OpenViewer(true);
     RunFrames(1);
     platform::SceneObject& help = Engine().CreateObject("HelpButton");
-    help.AddComponent<platform::AccessibleElement>().label = "Ayuda";
-    Find("Canvas").GetComponent<ReaderManager_MainBill>()->buttonHelp = help;
+    help.Attach<platform::AccessibleElement>().label = "Ayuda";
+    Find("Canvas").FindComponent<ReaderManager_MainBill>()->buttonHelp = help;
     Reader().SetFocus(&Find("FlipButton"));
     ClearLogs();
     Reader().Previous();
@@ -59,7 +59,7 @@ TEST_F(ReaderManagerMainBillTest, LeavingTheScreenClearsItsHandlers) {
     OpenViewer(true);
     RunFrames(1);
     app.AddScene("Other", [](platform::Scene& scene) {
-        scene.CreateObject("Label").AddComponent<platform::AccessibleElement>().label = "Otra";
+        scene.CreateObject("Label").Attach<platform::AccessibleElement>().label = "Otra";
     });
     app.ShowScene("Other");
     RunFrames(1);
@@ -72,7 +72,7 @@ TEST_F(ReaderManagerMainBillTest, LeavingTheScreenClearsItsHandlers) {
 TEST_F(ReaderManagerMainBillTest, WithTheReaderOffNothingIsRegistered) {
     OpenViewer(false);
     RunFrames(1);
-    EXPECT_FALSE(Find("Canvas").GetComponent<ReaderManager_MainBill>()->isAccesibilityEnabled);
+    EXPECT_FALSE(Find("Canvas").FindComponent<ReaderManager_MainBill>()->isAccesibilityEnabled);
     EXPECT_EQ(Reader().FocusedObject(), nullptr);
 }
 

@@ -2,8 +2,8 @@
 
 #include "ViewerFixture.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiGroup.h"
 #include "viewer/BilleteManager.h"
 
 namespace viewertest {
@@ -13,10 +13,10 @@ class RotateObjectTest : public ViewerTest {
 protected:
     void SetUp() override {
         OpenViewer();
-        rotate = Note().GetComponent<RotateObject>();
-        manager = Note().GetComponent<BilleteManager>();
-        flip = Find("FlipButton").GetComponent<platform::Button>();
-        uv = Find("ShowUVButton").GetComponent<platform::Button>();
+        rotate = Note().FindComponent<RotateObject>();
+        manager = Note().FindComponent<BilleteManager>();
+        flip = Find("FlipButton").FindComponent<platform::Button>();
+        uv = Find("ShowUVButton").FindComponent<platform::Button>();
     }
     float YAngle() { return Note().WorldRotation().ToEuler().y; }
     void FinishTurn() { RunSeconds(rotate->duration + 0.1f); }
@@ -31,9 +31,9 @@ TEST_F(RotateObjectTest, AFlipTurnsToTheBackWithTheButtonsLockedMeanwhile) {
     flip->Click();
     EXPECT_FALSE(flip->interactable);
     EXPECT_FALSE(uv->interactable);
-    EXPECT_TRUE(FrontSide().ActiveSelf());
-    EXPECT_TRUE(BackSide().ActiveSelf());
-    EXPECT_TRUE(uv->Object().ActiveSelf());
+    EXPECT_TRUE(FrontSide().ActiveFlag());
+    EXPECT_TRUE(BackSide().ActiveFlag());
+    EXPECT_TRUE(uv->Object().ActiveFlag());
     EXPECT_FALSE(rotate->showingFront);
 
     RunFrames(3);
@@ -42,11 +42,11 @@ TEST_F(RotateObjectTest, AFlipTurnsToTheBackWithTheButtonsLockedMeanwhile) {
     FinishTurn();
     EXPECT_NEAR(YAngle(), 180.0f, 0.01f);
     EXPECT_FALSE(manager->IsBillObverse());
-    EXPECT_FALSE(FrontSide().ActiveSelf());
-    EXPECT_TRUE(BackSide().ActiveSelf());
+    EXPECT_FALSE(FrontSide().ActiveFlag());
+    EXPECT_TRUE(BackSide().ActiveFlag());
     EXPECT_TRUE(flip->interactable);
     EXPECT_TRUE(uv->interactable);
-    EXPECT_TRUE(uv->Object().ActiveSelf());
+    EXPECT_TRUE(uv->Object().ActiveFlag());
 }
 
 TEST_F(RotateObjectTest, FlippingTwiceComesBackToTheStart) {
@@ -56,9 +56,9 @@ TEST_F(RotateObjectTest, FlippingTwiceComesBackToTheStart) {
     FinishTurn();
     EXPECT_TRUE(manager->IsBillObverse());
     EXPECT_LT(platform::Angle(Note().WorldRotation(), platform::Quat::Identity()), 0.01f);
-    EXPECT_TRUE(FrontSide().ActiveSelf());
-    EXPECT_FALSE(BackSide().ActiveSelf());
-    EXPECT_FALSE(uv->Object().ActiveSelf());
+    EXPECT_TRUE(FrontSide().ActiveFlag());
+    EXPECT_FALSE(BackSide().ActiveFlag());
+    EXPECT_FALSE(uv->Object().ActiveFlag());
     EXPECT_TRUE(rotate->showingFront);
 }
 
@@ -69,12 +69,12 @@ TEST_F(RotateObjectTest, FlippingUnderUltravioletLightRestoresTheBackFirst) {
     ASSERT_TRUE(manager->GetShowingUV());
     flip->Click();
     EXPECT_FALSE(manager->GetShowingUV());
-    EXPECT_EQ(BackSide().GetComponent<platform::Image>()->sprite.texture,
+    EXPECT_EQ(BackSide().FindComponent<platform::Image>()->sprite.texture,
               manager->spriteBack.texture);
-    EXPECT_TRUE(BackSide().Child(0).ActiveSelf());
+    EXPECT_TRUE(BackSide().Child(0).ActiveFlag());
     FinishTurn();
     EXPECT_TRUE(manager->IsBillObverse());
-    EXPECT_FALSE(uv->Object().ActiveSelf());
+    EXPECT_FALSE(uv->Object().ActiveFlag());
 }
 
 TEST_F(RotateObjectTest, TheTurnStartsFastAndSlowsDown) {
@@ -95,7 +95,7 @@ TEST_F(RotateObjectTest, TheTurnStartsFastAndSlowsDown) {
 
 TEST_F(RotateObjectTest, DuringTheTurnOnlyTheSideFacingTheViewerIsDrawn) {
     auto alpha = [](platform::SceneObject& side) {
-        return side.GetComponent<platform::CanvasGroup>()->alpha;
+        return side.FindComponent<platform::UiGroup>()->alpha;
     };
     flip->Click();
     EXPECT_EQ(alpha(FrontSide()), 1.0f);

@@ -16,23 +16,23 @@ TEST_F(ViewerBackButtonTest, ClosesThePanelsOneByOneThenLeavesForTheCarousel) {
     app.AddScene(std::string(scenenames::MainUI), [](platform::Scene&) {});
     DataValuesBetweenScenes::instance().stackScenes = {"SplashScreen", "MainUI"};
     OpenViewer();
-    platform::Button& back = *Find("BackButton").GetComponent<platform::Button>();
+    platform::Button& back = *Find("BackButton").FindComponent<platform::Button>();
     platform::SceneObject& elementPanel = Find("ElementoInfo");
     platform::SceneObject& infoPanel = Find("BilleteInfo");
 
-    FrontSide().GetComponentsInChildren<ElementoS>().at(0)->onClick();
+    FrontSide().FindComponentsBelow<ElementoS>().at(0)->onClick();
     RunSeconds(2.5f);
-    ASSERT_TRUE(elementPanel.ActiveSelf());
+    ASSERT_TRUE(elementPanel.ActiveFlag());
     back.Click();
-    EXPECT_FALSE(elementPanel.ActiveSelf());
-    EXPECT_TRUE(Find("AreaBill").ActiveSelf());
-    EXPECT_TRUE(Find("b_info").ActiveSelf());
+    EXPECT_FALSE(elementPanel.ActiveFlag());
+    EXPECT_TRUE(Find("AreaBill").ActiveFlag());
+    EXPECT_TRUE(Find("b_info").ActiveFlag());
 
-    infoPanel.GetComponent<BilleteInfo>()->ShowsBillInformation(true);
+    infoPanel.FindComponent<BilleteInfo>()->ShowsBillInformation(true);
     RunSeconds(1.0f);
     back.Click();
-    EXPECT_FALSE(infoPanel.ActiveSelf());
-    EXPECT_TRUE(Find("FlipButton").ActiveSelf());
+    EXPECT_FALSE(infoPanel.ActiveFlag());
+    EXPECT_TRUE(Find("FlipButton").ActiveFlag());
     RunFrames(1);
     EXPECT_EQ(Engine().ActiveSceneName(), scenenames::BilleteMain);
 

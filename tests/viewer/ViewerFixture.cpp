@@ -58,7 +58,7 @@ ViewerTest::ViewerTest() {
     platform::Services::Set<platform::Input>(collector.SharedFrame());
     app.Engine().SetInputHook([this] {
         PollAppServices();
-        script.Step(platform::DeltaTime());
+        script.Step(platform::FrameTime());
         collector.BuildFrame(Engine().RealTimePrecise());
     });
     app.AddScene(std::string(scenenames::BilleteMain), BuildBilleteMain);
@@ -87,7 +87,7 @@ platform::SceneObject& ViewerTest::Find(const std::string& name) {
 }
 
 platform::Vec2 ViewerTest::ScreenCenter(platform::SceneObject& object) {
-    const auto corners = platform::EnsureRectTransform(object).ScreenCorners();
+    const auto corners = platform::EnsureUiRect(object).ScreenCorners();
     return (corners[0] + corners[2]) * 0.5f;
 }
 

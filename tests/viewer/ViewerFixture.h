@@ -11,7 +11,7 @@
 #include "platform/core/Services.h"
 #include "platform/media/ImageDecoding.h"
 #include "platform/reader/ScreenReader.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "support/AppFixture.h"
 
 #include <functional>

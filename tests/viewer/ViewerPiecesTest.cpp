@@ -13,9 +13,9 @@ using ViewerPiecesTest = ViewerTest;
 
 TEST_F(ViewerPiecesTest, TheSwipeHintFlipsThroughItsPicturesAtThirtyASecond) {
     platform::SceneObject& hint = Engine().CreateObject("Hint");
-    auto& picture = hint.AddComponent<platform::Image>();
+    auto& picture = hint.Attach<platform::Image>();
     hint.SetActive(false);
-    auto& arrow = hint.AddComponent<ArrowSwipe>();
+    auto& arrow = hint.Attach<ArrowSwipe>();
     for (int i = 0; i < 3; ++i) {
         arrow.images.push_back(platform::Sprite::FromTexture(Solid(2, 2, 10 * i, 0, 0)));
     }
@@ -31,16 +31,16 @@ TEST_F(ViewerPiecesTest, TheSwipeHintFlipsThroughItsPicturesAtThirtyASecond) {
     EXPECT_EQ(picture.sprite.texture, arrow.images[0].texture);
 
     arrow.StopAnimation();
-    EXPECT_FALSE(hint.ActiveSelf());
+    EXPECT_FALSE(hint.ActiveFlag());
 }
 
 TEST_F(ViewerPiecesTest, TheGifWrapperPlaysWhenShownAndRestartsOnRequest) {
     platform::SceneObject& object = Engine().CreateObject("Gif");
     object.SetActive(false);
-    object.AddComponent<platform::RawImage>();
-    auto& player = object.AddComponent<platform::GifPlayer>();
+    object.Attach<platform::RawImage>();
+    auto& player = object.Attach<platform::GifPlayer>();
     player.fileName = "AnimatedElements/v.gif";
-    auto& gif = object.AddComponent<GifAnimation>();
+    auto& gif = object.Attach<GifAnimation>();
     object.SetActive(true);
     EXPECT_EQ(gif.player.Get(), &player);
     EXPECT_TRUE(player.autoplay);

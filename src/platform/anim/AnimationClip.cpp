@@ -49,11 +49,11 @@ void AnimationClip::Apply(SceneObject& root, float time) const {
         case AnimatedProperty::RotationX:
         case AnimatedProperty::RotationY:
         case AnimatedProperty::RotationZ: {
-            Vec3 e = target->LocalEulerAngles();
+            Vec3 e = target->LocalEuler();
             (track.property == AnimatedProperty::RotationX   ? e.x
              : track.property == AnimatedProperty::RotationY ? e.y
                                                              : e.z) = value;
-            target->SetLocalEulerAngles(e);
+            target->SetLocalEuler(e);
             break;
         }
         case AnimatedProperty::ScaleX:

@@ -44,7 +44,7 @@ bool AnimationEvents::Send(SceneObject& object, std::string_view name) {
     if (it != Table().end()) {
         // A copy: a method may register more.
         const std::vector<Entry> entries = it->second;
-        for (Component* component : object.GetComponents<Component>()) {
+        for (Component* component : object.FindComponents<Component>()) {
             for (const Entry& entry : entries) {
                 if (!entry.applies(*component)) {
                     continue;

@@ -33,7 +33,7 @@ void Animator::AddExitTransition(std::string from, std::string to) {
     exits.push_back(Transition{std::move(from), {}, std::move(to)});
 }
 
-void Animator::SetTrigger(std::string_view name) {
+void Animator::RaiseTrigger(std::string_view name) {
     const bool used = std::any_of(transitions.begin(), transitions.end(),
                                   [&](const Transition& t) { return t.trigger == name; });
     if (!used) {
@@ -44,13 +44,13 @@ void Animator::SetTrigger(std::string_view name) {
     triggers.emplace(name);
 }
 
-void Animator::ResetTrigger(std::string_view name) {
+void Animator::ClearTrigger(std::string_view name) {
     if (const auto it = triggers.find(name); it != triggers.end()) {
         triggers.erase(it);
     }
 }
 
-bool Animator::IsTriggerSet(std::string_view name) const {
+bool Animator::IsTriggerRaised(std::string_view name) const {
     return triggers.contains(name);
 }
 
@@ -159,13 +159,13 @@ void Animator::OnEnabled() {
 }
 
 void Animator::OnDisabled() {
-    if (!Object().ActiveInHierarchy()) {
+    if (!Object().IsActiveInTree()) {
         rewindOnEnable = true;
     }
 }
 
 void Animator::OnFrame() {
-    Advance(DeltaTime() * speed);
+    Advance(FrameTime() * speed);
 }
 
 } // namespace platform

@@ -30,9 +30,9 @@ public:
 
     // A trigger stays set until a transition takes it. A name that no transition uses is
     // refused with one error line.
-    void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
-    bool IsTriggerSet(std::string_view name) const;
+    void RaiseTrigger(std::string_view name);
+    void ClearTrigger(std::string_view name);
+    bool IsTriggerRaised(std::string_view name) const;
 
     // Jumps to a state; an unknown one is refused with one error line.
     void Play(std::string_view state, float time = 0.0f);

@@ -15,7 +15,7 @@ Sequence RunTween(float from, float to, float duration, Tween::StepFunction onSt
     float elapsed = 0.0f;
     for (;;) {
         co_await next_frame();
-        elapsed += DeltaTime();
+        elapsed += FrameTime();
         const float t = duration > 0.0f ? std::min(elapsed / duration, 1.0f) : 1.0f;
         const bool last = t >= 1.0f;
         if (onStep) {

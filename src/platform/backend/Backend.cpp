@@ -9,9 +9,9 @@ std::filesystem::path DefaultFontPath() {
     return ResourcesDirectory() / "Fonts" / "DejaVuSans.ttf";
 }
 
-void Backend::InputStep(float deltaTime, double realTime) {
+void Backend::InputStep(float frameTime, double realTime) {
     PollEvents();
-    script.Step(deltaTime);
+    script.Step(frameTime);
     collector.BuildFrame(realTime);
 }
 

@@ -23,8 +23,8 @@ public:
     virtual ScreenSize Screen() const = 0;
 
     // The frame's input step: takes the platform's events and the script's actions due in this
-    // frame and builds the frame's Input. `deltaTime` paces the script; `realTime` counts taps.
-    void InputStep(float deltaTime, double realTime);
+    // frame and builds the frame's Input. `frameTime` paces the script; `realTime` counts taps.
+    void InputStep(float frameTime, double realTime);
     const Input& GetInput() const { return collector.Frame(); }
     InputCollector& Collector() { return collector; }
     ScriptedInput& Script() { return script; }

@@ -10,7 +10,7 @@ void AttachBackend(Engine& engine, Backend& backend, DrawScene draw, Color clear
     Services::Set<Renderer>(
         std::shared_ptr<Renderer>(std::shared_ptr<void>(), &backend.GetRenderer()));
     engine.SetInputHook(
-        [&engine, &backend] { backend.InputStep(engine.DeltaTime(), engine.RealTimePrecise()); });
+        [&engine, &backend] { backend.InputStep(engine.FrameTime(), engine.RealTimePrecise()); });
     engine.SetRenderHook([&backend, draw = std::move(draw), clear] {
         Renderer& renderer = backend.GetRenderer();
         renderer.BeginFrame(clear);

@@ -20,7 +20,7 @@ FrameLoop::FrameLoop(Engine& engine, Backend& backend, FramePacer pacer, FrameHo
         if (hooks.poll) {
             hooks.poll();
         }
-        backend.InputStep(engine.DeltaTime(), engine.RealTimePrecise());
+        backend.InputStep(engine.FrameTime(), engine.RealTimePrecise());
         if (hooks.afterInput) {
             hooks.afterInput(backend.GetInput());
         }

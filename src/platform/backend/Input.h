@@ -14,18 +14,18 @@
 
 namespace platform {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchPhase { Down, Move, Hold, Up, Cancel };
 
 // One finger on the screen (a mouse drag is finger 0's touch). Positions are screen pixels with
 // the origin at the top-left corner.
 struct Touch {
-    int fingerId = 0;
+    int finger = 0;
     Vec2 position;
     // Movement since the previous frame.
-    Vec2 deltaPosition;
-    TouchPhase phase = TouchPhase::Began;
+    Vec2 movement;
+    TouchPhase phase = TouchPhase::Down;
     // 1 for a single tap, 2 for the second of a quick double tap at the same place, and so on.
-    int tapCount = 1;
+    int taps = 1;
 };
 
 // Screen-reader navigation: swipe to the next or previous element, double tap to activate,
@@ -45,23 +45,21 @@ public:
     // between two frames.
     std::span<const Touch> Touches() const { return touches; }
     int TouchCount() const { return static_cast<int>(touches.size()); }
-    const Touch& GetTouch(int index) const {
+    const Touch& TouchAt(int index) const {
         if (index < 0 || index >= TouchCount()) {
             throw std::out_of_range("no touch with index " + std::to_string(index));
         }
         return touches[static_cast<std::size_t>(index)];
     }
 
-    // The mouse-style view of finger 0: held, pressed this frame, released this frame.
-    bool GetMouseButton(int button) const { return button == 0 && Primary() != nullptr; }
-    bool GetMouseButtonDown(int button) const {
-        return button == 0 && PrimaryIn(TouchPhase::Began);
-    }
-    bool GetMouseButtonUp(int button) const {
-        return button == 0 && (PrimaryIn(TouchPhase::Ended) || PrimaryIn(TouchPhase::Canceled));
+    // Finger 0 (the mouse in the window): held, pressed this frame, released this frame.
+    bool PrimaryHeld() const { return Primary() != nullptr; }
+    bool PrimaryPressed() const { return PrimaryIn(TouchPhase::Down); }
+    bool PrimaryReleased() const {
+        return PrimaryIn(TouchPhase::Up) || PrimaryIn(TouchPhase::Cancel);
     }
     // Where finger 0 is or was last seen.
-    Vec2 MousePosition() const { return lastPrimaryPosition; }
+    Vec2 PrimaryPosition() const { return lastPrimaryPosition; }
 
     // Screen-reader gestures of this frame, in the order they came.
     const std::vector<ReaderGesture>& ReaderGestures() const { return gestures; }
@@ -84,7 +82,7 @@ private:
 
     const Touch* Primary() const {
         for (const Touch& touch : touches) {
-            if (touch.fingerId == 0) {
+            if (touch.finger == 0) {
                 return &touch;
             }
         }

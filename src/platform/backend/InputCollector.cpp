@@ -9,7 +9,7 @@ namespace {
 constexpr double tapMaxDuration = 0.5;
 
 bool Finished(const Touch& touch) {
-    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    return touch.phase == TouchPhase::Up || touch.phase == TouchPhase::Cancel;
 }
 
 } // namespace
@@ -64,7 +64,7 @@ InputCollector::Finger* InputCollector::Find(PointerId pointer) {
 int InputCollector::FreeFingerId() const {
     for (int id = 0;; ++id) {
         bool used = std::any_of(fingers.begin(), fingers.end(),
-                                [id](const Finger& f) { return f.touch.fingerId == id; });
+                                [id](const Finger& f) { return f.touch.finger == id; });
         if (!used) {
             return id;
         }
@@ -79,31 +79,31 @@ void InputCollector::Apply(const Report& report, double realTime, std::vector<Po
             return; // already down: a repeated press report changes nothing
         }
         Touch touch;
-        touch.fingerId = FreeFingerId();
+        touch.finger = FreeFingerId();
         touch.position = report.position;
-        touch.phase = TouchPhase::Began;
+        touch.phase = TouchPhase::Down;
         bool repeatsTap = lastTapCount > 0 && realTime - lastTapTime <= multiTapSeconds &&
                           Distance(report.position, lastTapPosition) <= multiTapDistance;
-        touch.tapCount = repeatsTap ? lastTapCount + 1 : 1;
+        touch.taps = repeatsTap ? lastTapCount + 1 : 1;
         fingers.push_back({report.pointer, touch, report.position, report.position, realTime});
         settled.push_back(report.pointer);
         return;
     }
     case ReportKind::Move:
         if (finger != nullptr) {
-            finger->touch.phase = TouchPhase::Moved;
+            finger->touch.phase = TouchPhase::Move;
             finger->touch.position = report.position;
-            finger->touch.deltaPosition = report.position - finger->frameStart;
+            finger->touch.movement = report.position - finger->frameStart;
         }
         return;
     case ReportKind::Up:
         if (finger != nullptr) {
-            finger->touch.phase = TouchPhase::Ended;
+            finger->touch.phase = TouchPhase::Up;
             finger->touch.position = report.position;
-            finger->touch.deltaPosition = report.position - finger->frameStart;
+            finger->touch.movement = report.position - finger->frameStart;
             bool wasTap = realTime - finger->downTime <= tapMaxDuration &&
                           Distance(report.position, finger->downPosition) <= multiTapDistance;
-            lastTapCount = wasTap ? finger->touch.tapCount : 0;
+            lastTapCount = wasTap ? finger->touch.taps : 0;
             lastTapTime = realTime;
             lastTapPosition = report.position;
             settled.push_back(report.pointer);
@@ -111,8 +111,8 @@ void InputCollector::Apply(const Report& report, double realTime, std::vector<Po
         return;
     case ReportKind::Cancel:
         if (finger != nullptr) {
-            finger->touch.phase = TouchPhase::Canceled;
-            finger->touch.deltaPosition = {};
+            finger->touch.phase = TouchPhase::Cancel;
+            finger->touch.movement = {};
             lastTapCount = 0;
             settled.push_back(report.pointer);
         }
@@ -123,8 +123,8 @@ void InputCollector::Apply(const Report& report, double realTime, std::vector<Po
 void InputCollector::BuildFrame(double realTime) {
     std::erase_if(fingers, [](const Finger& f) { return Finished(f.touch); });
     for (Finger& finger : fingers) {
-        finger.touch.phase = TouchPhase::Stationary;
-        finger.touch.deltaPosition = {};
+        finger.touch.phase = TouchPhase::Hold;
+        finger.touch.movement = {};
         finger.frameStart = finger.touch.position;
     }
 
@@ -145,7 +145,7 @@ void InputCollector::BuildFrame(double realTime) {
     frame->touches.clear();
     for (const Finger& finger : fingers) {
         frame->touches.push_back(finger.touch);
-        if (finger.touch.fingerId == 0) {
+        if (finger.touch.finger == 0) {
             frame->lastPrimaryPosition = finger.touch.position;
         }
     }

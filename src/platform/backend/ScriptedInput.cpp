@@ -23,7 +23,7 @@ void ScriptedInput::Gesture(ReaderGesture gesture) {
     actions.push_back(action);
 }
 
-void ScriptedInput::Step(float deltaTime) {
+void ScriptedInput::Step(float frameTime) {
     if (actions.empty()) {
         return;
     }
@@ -35,7 +35,7 @@ void ScriptedInput::Step(float deltaTime) {
     }
     if (action.moveFrames < 0) {
         // Frames between the press and the release: the moves of a swipe, or the wait of a hold.
-        float frames = deltaTime > 0.0f ? action.seconds / deltaTime : 0.0f;
+        float frames = frameTime > 0.0f ? action.seconds / frameTime : 0.0f;
         action.moveFrames = static_cast<int>(std::lround(std::min(frames, 1.0e6f)));
         if (action.moves) {
             action.moveFrames = std::max(action.moveFrames, 1);

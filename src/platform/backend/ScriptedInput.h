@@ -22,8 +22,8 @@ public:
     void Gesture(ReaderGesture gesture);
 
     // Plays what is due in this frame; call once per frame before the collector builds it.
-    // `deltaTime` is the frame time, which turns seconds into frames.
-    void Step(float deltaTime);
+    // `frameTime` is the frame time, which turns seconds into frames.
+    void Step(float frameTime);
     // Nothing queued and nothing in progress.
     bool Idle() const { return actions.empty(); }
     void Clear() { actions.clear(); }

@@ -4,8 +4,8 @@
 #include "platform/scene3d/SceneCamera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiTraversal.h"
 
 #include <algorithm>
@@ -62,7 +62,7 @@ bool AnyTextContains(std::string_view part) {
     if (!Engine::Exists()) {
         return false;
     }
-    const auto texts = Engine::Current().FindComponents<Text>(true);
+    const auto texts = Engine::Current().FindComponentsInScene<Text>(true);
     return std::any_of(texts.begin(), texts.end(), [&](const Text* text) {
         return text->text.find(part) != std::string::npos;
     });
@@ -87,8 +87,8 @@ std::optional<Vec2> TapPointForText(std::string_view part, Vec2 screen) {
         return std::nullopt;
     }
     Vec2 point = Centre(best->corners);
-    if (const Button* button = best->text->Object().GetComponentInParent<Button>()) {
-        point = Centre(EnsureRectTransform(button->Object()).ScreenCorners());
+    if (const Button* button = best->text->Object().FindComponentAbove<Button>()) {
+        point = Centre(EnsureUiRect(button->Object()).ScreenCorners());
     }
     if (!OnScreen(point, screen)) {
         return std::nullopt;
@@ -97,15 +97,15 @@ std::optional<Vec2> TapPointForText(std::string_view part, Vec2 screen) {
 }
 
 std::optional<Vec2> ScreenPointOf(const SceneObject& object, Vec2 screen) {
-    if (!object.ActiveInHierarchy()) {
+    if (!object.IsActiveInTree()) {
         return std::nullopt;
     }
     std::optional<Vec2> point;
-    const auto* rect = object.GetComponent<RectTransform>();
-    if (rect != nullptr && object.GetComponentInParent<Canvas>() != nullptr) {
+    const auto* rect = object.FindComponent<UiRect>();
+    if (rect != nullptr && object.FindComponentAbove<Canvas>() != nullptr) {
         point = Centre(rect->ScreenCorners());
     } else if (const SceneCamera* camera = SceneCamera::Main()) {
-        const Vec3 seen = camera->WorldToScreenPoint(object.WorldPosition(), screen);
+        const Vec3 seen = camera->WorldToScreen(object.WorldPosition(), screen);
         if (seen.z > 0.0f) {
             point = Vec2{seen.x, seen.y};
         }

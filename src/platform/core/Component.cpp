@@ -36,7 +36,7 @@ namespace {
 SceneObject* RequireOwner() {
     SceneObject* owner = detail::ConstructingOwner();
     if (!owner) {
-        throw std::logic_error("components are made with SceneObject::AddComponent");
+        throw std::logic_error("components are made with SceneObject::Attach");
     }
     return owner;
 }
@@ -69,8 +69,8 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled && object->ActiveInHierarchy();
+bool Component::IsEnabledInTree() const {
+    return enabled && object->IsActiveInTree();
 }
 
 void Component::Destroy() {
@@ -82,7 +82,7 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
         LogError("no sequence to start on \"" + object->Name() + "\"");
         return {};
     }
-    if (!object->ActiveInHierarchy()) {
+    if (!object->IsActiveInTree()) {
         LogError("cannot start a sequence of " + TypeName() + " on \"" + object->Name() +
                  "\": the object is inactive");
         return {};

@@ -1,5 +1,5 @@
 // The base of every behaviour attached to a scene object. Components are made only through
-// SceneObject::AddComponent<T>(), which also learns whether T has every-frame steps and how to
+// SceneObject::Attach<T>(), which also learns whether T has every-frame steps and how to
 // copy it (T's copy constructor), so derived classes write no registration code.
 #pragma once
 
@@ -19,7 +19,7 @@ class Component;
 class Engine;
 class SceneObject;
 
-// What AddComponent<T> learned about T; one per component type.
+// What Attach<T> learned about T; one per component type.
 struct ComponentType {
     std::string name;
     bool hasFrame = false;
@@ -29,7 +29,7 @@ struct ComponentType {
 };
 
 namespace detail {
-// The object a component under construction will belong to (set by AddComponent and copying).
+// The object a component under construction will belong to (set by Attach and copying).
 SceneObject* ConstructingOwner();
 class OwnerScope {
 public:
@@ -52,9 +52,9 @@ public:
     //
     // OnCreated: once, when the component comes to exist on an object that is active in the
     //   hierarchy; for an inactive object, on its first activation. Components placed by a scene
-    //   builder or copied by Instantiate get it after the whole scene or copy exists with its
+    //   builder or copied by Copy get it after the whole scene or copy exists with its
     //   fields set, so siblings and references may be used. One added at run time gets it inside
-    //   AddComponent, before AddComponent returns and before any field is set on it, so siblings
+    //   Attach, before Attach returns and before any field is set on it, so siblings
     //   added later do not exist yet.
     virtual void OnCreated() {}
     // OnEnabled: each time the component becomes enabled and its object active in the hierarchy,
@@ -84,7 +84,7 @@ public:
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
     // Enabled and its object active in the hierarchy.
-    bool IsActiveAndEnabled() const;
+    bool IsEnabledInTree() const;
 
     // Removes the component in this frame's destroy step.
     void Destroy();

@@ -149,7 +149,7 @@ SceneObject& Engine::NewObject(Scene& scene, std::string name, SceneObject* pare
     SceneObject& made = *object;
     if (parent) {
         made.parent = parent;
-        made.activeInHierarchy = parent->activeInHierarchy;
+        made.activeInTree = parent->activeInTree;
         parent->children.push_back(std::move(object));
     } else {
         scene.roots.push_back(std::move(object));
@@ -168,8 +168,8 @@ SceneObject& Engine::CopyObject(const SceneObject& original, SceneObject* copyPa
         *root = &copy;
     }
     copy.tag = original.tag;
-    copy.activeSelf = original.activeSelf;
-    copy.activeInHierarchy = original.activeSelf && (!copyParent || copyParent->activeInHierarchy);
+    copy.activeFlag = original.activeFlag;
+    copy.activeInTree = original.activeFlag && (!copyParent || copyParent->activeInTree);
     copy.localPosition = original.localPosition;
     copy.localRotation = original.localRotation;
     copy.localScale = original.localScale;
@@ -181,7 +181,7 @@ SceneObject& Engine::CopyObject(const SceneObject& original, SceneObject* copyPa
         if (component->HasAnchor()) {
             clone->AdoptAnchor(anchors.at(component->Anchor().get()));
         }
-        copy.Attach(std::move(clone), *component->type);
+        copy.AttachMade(std::move(clone), *component->type);
     }
     for (const auto& child : original.children) {
         CopyObject(*child, &copy, scene, anchors, root);
@@ -189,7 +189,7 @@ SceneObject& Engine::CopyObject(const SceneObject& original, SceneObject* copyPa
     return copy;
 }
 
-SceneObject& Engine::Instantiate(const SceneObject& original, SceneObject* parent) {
+SceneObject& Engine::Copy(const SceneObject& original, SceneObject* parent) {
     std::vector<SceneObject*> originals;
     CollectSubtree(const_cast<SceneObject&>(original), originals);
     detail::AnchorMap anchors;
@@ -270,7 +270,7 @@ namespace {
 template <class Match>
 void FindActive(SceneObject& object, const Match& match, std::vector<SceneObject*>& found,
                 bool firstOnly) {
-    if (!object.ActiveInHierarchy() || (firstOnly && !found.empty())) {
+    if (!object.IsActiveInTree() || (firstOnly && !found.empty())) {
         return;
     }
     if (match(object)) {
@@ -299,15 +299,15 @@ SceneObject* Engine::FindActiveObject(std::string_view name) const {
     return found.empty() ? nullptr : found.front();
 }
 
-SceneObject* Engine::FindObjectWithTag(std::string_view tag) const {
+SceneObject* Engine::FindObjectTagged(std::string_view tag) const {
     auto found = FindAll(
-        AllRoots(), [&](const SceneObject& o) { return o.CompareTag(tag); }, true);
+        AllRoots(), [&](const SceneObject& o) { return o.HasTag(tag); }, true);
     return found.empty() ? nullptr : found.front();
 }
 
-std::vector<SceneObject*> Engine::FindObjectsWithTag(std::string_view tag) const {
+std::vector<SceneObject*> Engine::FindObjectsTagged(std::string_view tag) const {
     return FindAll(
-        AllRoots(), [&](const SceneObject& o) { return o.CompareTag(tag); }, false);
+        AllRoots(), [&](const SceneObject& o) { return o.HasTag(tag); }, false);
 }
 
 // --- Lifecycle
@@ -342,12 +342,12 @@ void Engine::RefreshComponent(Component& component) {
     if (component.deferred) {
         return;
     }
-    if (!component.created && component.object->activeInHierarchy) {
+    if (!component.created && component.object->activeInTree) {
         component.created = true;
         CallHook(component, &Component::OnCreated, "OnCreated");
     }
     // Read again: OnCreated may have changed the state (and already applied it).
-    const bool live = component.created && component.enabled && component.object->activeInHierarchy;
+    const bool live = component.created && component.enabled && component.object->activeInTree;
     if (live != component.live) {
         SetLive(component, live);
     }
@@ -423,8 +423,8 @@ void Engine::RunFrame() {
     const double now = clock->Now();
     const double measured = std::clamp(now - realLastFrame, 0.0, static_cast<double>(maxFrameTime));
     realLastFrame = now;
-    deltaTime = fixedFrameTime ? *fixedFrameTime : static_cast<float>(measured);
-    gameTime += deltaTime;
+    frameTime = fixedFrameTime ? *fixedFrameTime : static_cast<float>(measured);
+    gameTime += frameTime;
     ++frameCount;
 
     if (inputHook) {
@@ -595,8 +595,8 @@ void Engine::Cleanup(Component& component) {
     component.ReleaseAnchor();
 }
 
-SceneObject& Instantiate(const SceneObject& original, SceneObject* parent) {
-    return Engine::Current().Instantiate(original, parent);
+SceneObject& Copy(const SceneObject& original, SceneObject* parent) {
+    return Engine::Current().Copy(original, parent);
 }
 
 } // namespace platform

@@ -79,27 +79,27 @@ public:
     // that point into the original subtree point into the copy. The copy's components get
     // OnCreated / OnEnabled once the whole copy exists. Throws std::invalid_argument if a
     // component of the subtree cannot be copied (then nothing is made).
-    SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    SceneObject& Copy(const SceneObject& original, SceneObject* parent = nullptr);
     // Moves a root object (and its subtree) out of the loaded scene so that it outlives scene
     // loads; a child is first detached keeping its world transform.
     void Keep(SceneObject& object);
 
     // Searches the loaded scene, then the kept objects; active objects only.
     SceneObject* FindActiveObject(std::string_view name) const;
-    SceneObject* FindObjectWithTag(std::string_view tag) const;
-    std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
-    template <class T> T* FindComponent(bool includeInactive = false) const {
+    SceneObject* FindObjectTagged(std::string_view tag) const;
+    std::vector<SceneObject*> FindObjectsTagged(std::string_view tag) const;
+    template <class T> T* FindComponentInScene(bool includeInactive = false) const {
         for (SceneObject* root : AllRoots()) {
-            if (T* found = root->GetComponentInChildren<T>(includeInactive)) {
+            if (T* found = root->FindComponentBelow<T>(includeInactive)) {
                 return found;
             }
         }
         return nullptr;
     }
-    template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const {
+    template <class T> std::vector<T*> FindComponentsInScene(bool includeInactive = false) const {
         std::vector<T*> found;
         for (SceneObject* root : AllRoots()) {
-            for (T* c : root->GetComponentsInChildren<T>(includeInactive)) {
+            for (T* c : root->FindComponentsBelow<T>(includeInactive)) {
                 found.push_back(c);
             }
         }
@@ -117,7 +117,7 @@ public:
     // --- Time (see Time.h)
     float Time() const { return static_cast<float>(gameTime); }
     double TimePrecise() const { return gameTime; }
-    float DeltaTime() const { return deltaTime; }
+    float FrameTime() const { return frameTime; }
     float RealTime() const { return static_cast<float>(RealTimePrecise()); }
     double RealTimePrecise() const;
     std::uint64_t FrameCount() const { return frameCount; }
@@ -188,12 +188,12 @@ private:
     std::optional<float> fixedFrameTime;
     float maxFrameTime;
     double gameTime = 0.0;
-    float deltaTime = 0.0f;
+    float frameTime = 0.0f;
     std::uint64_t frameCount = 0;
     bool inFrame = false;
 };
 
-// Shorthand for Engine::Current().Instantiate.
-SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+// Shorthand for Engine::Current().Copy.
+SceneObject& Copy(const SceneObject& original, SceneObject* parent = nullptr);
 
 } // namespace platform

@@ -1,5 +1,5 @@
 // Weak references to scene objects and components: a destroyed target reads as none, so a held
-// reference never dangles. While a subtree is being copied (Engine::Instantiate), every reference
+// reference never dangles. While a subtree is being copied (Engine::Copy), every reference
 // the copy constructor of a component copies (plain fields, containers, nested structs, lambda
 // captures) is re-pointed at the copy of its target when that target is inside the subtree.
 // Only references behind a shared pointer, which a copy shares rather than copies, stay as they

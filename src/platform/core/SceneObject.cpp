@@ -15,19 +15,19 @@ SceneObject::SceneObject(Engine& engine, Scene& scene, std::string name)
 SceneObject::~SceneObject() = default;
 
 void SceneObject::SetActive(bool value) {
-    if (activeSelf == value) {
+    if (activeFlag == value) {
         return;
     }
-    activeSelf = value;
+    activeFlag = value;
     RefreshActive();
 }
 
 void SceneObject::UpdateActiveFlags(bool parentActive, std::vector<Component*>& changed) {
-    const bool active = activeSelf && parentActive;
-    if (activeInHierarchy == active) {
+    const bool active = activeFlag && parentActive;
+    if (activeInTree == active) {
         return; // the subtree below keeps its state too
     }
-    activeInHierarchy = active;
+    activeInTree = active;
     for (const auto& component : components) {
         changed.push_back(component.get());
     }
@@ -38,11 +38,11 @@ void SceneObject::UpdateActiveFlags(bool parentActive, std::vector<Component*>& 
 
 void SceneObject::RefreshActive() {
     std::vector<Component*> changed;
-    UpdateActiveFlags(parent ? parent->activeInHierarchy : true, changed);
+    UpdateActiveFlags(parent ? parent->activeInTree : true, changed);
     if (changed.empty()) {
         return;
     }
-    if (!activeInHierarchy) {
+    if (!activeInTree) {
         for (Component* component : changed) {
             engine->sequences->StopAll(*component);
         }
@@ -130,7 +130,7 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
     return nullptr;
 }
 
-std::size_t SceneObject::SiblingIndex() const {
+std::size_t SceneObject::ChildIndex() const {
     const auto& owners = parent ? parent->children : scene->roots;
     for (std::size_t i = 0; i < owners.size(); ++i) {
         if (owners[i].get() == this) {
@@ -140,9 +140,9 @@ std::size_t SceneObject::SiblingIndex() const {
     return 0;
 }
 
-void SceneObject::SetSiblingIndex(std::size_t index) {
+void SceneObject::SetChildIndex(std::size_t index) {
     auto& owners = parent ? parent->children : scene->roots;
-    const std::size_t from = SiblingIndex();
+    const std::size_t from = ChildIndex();
     const std::size_t to = std::min(index, owners.size() - 1);
     if (from < to) {
         std::rotate(owners.begin() + from, owners.begin() + from + 1, owners.begin() + to + 1);
@@ -161,11 +161,11 @@ bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const {
 }
 
 Vec3 SceneObject::WorldPosition() const {
-    return parent ? parent->WorldMatrix().TransformPoint(localPosition) : localPosition;
+    return parent ? parent->WorldMatrix().LocalToWorldPoint(localPosition) : localPosition;
 }
 
 void SceneObject::SetWorldPosition(Vec3 value) {
-    localPosition = parent ? parent->WorldMatrix().Inverse().TransformPoint(value) : value;
+    localPosition = parent ? parent->WorldMatrix().Inverse().LocalToWorldPoint(value) : value;
 }
 
 Quat SceneObject::WorldRotation() const {
@@ -195,15 +195,15 @@ Mat4 SceneObject::WorldMatrix() const {
     return parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
-    return WorldMatrix().Inverse().TransformPoint(world);
+Vec3 SceneObject::WorldToLocalPoint(Vec3 world) const {
+    return WorldMatrix().Inverse().LocalToWorldPoint(world);
 }
 
 void SceneObject::Destroy() {
     engine->MarkDestroyed(*this);
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
+void SceneObject::AttachMade(std::unique_ptr<Component> component, const ComponentType& type) {
     component->type = &type;
     Component& attached = *component;
     components.push_back(std::move(component));

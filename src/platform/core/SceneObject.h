@@ -59,14 +59,14 @@ public:
     void SetName(std::string value) { name = std::move(value); }
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
-    bool CompareTag(std::string_view value) const { return tag == value; }
+    bool HasTag(std::string_view value) const { return tag == value; }
 
     // Activating or deactivating runs OnEnabled / OnDisabled on every component whose state
     // changes, in the subtree's order; deactivating also stops their sequences.
     void SetActive(bool value);
-    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveFlag() const { return activeFlag; }
     // Active itself and every ancestor active.
-    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    bool IsActiveInTree() const { return activeInTree; }
 
     // --- Hierarchy. Children keep their order; a new child goes last.
     SceneObject* Parent() const { return parent; }
@@ -80,9 +80,9 @@ public:
     std::vector<SceneObject*> Children() const;
     // A direct child by name, or a path of names separated by "/"; inactive ones included.
     SceneObject* FindChild(std::string_view path) const;
-    std::size_t SiblingIndex() const;
+    std::size_t ChildIndex() const;
     // Clamped to the last place.
-    void SetSiblingIndex(std::size_t index);
+    void SetChildIndex(std::size_t index);
     // True for itself too.
     bool IsDescendantOf(const SceneObject& ancestor) const;
 
@@ -91,8 +91,8 @@ public:
     void SetLocalPosition(Vec3 value) { localPosition = value; }
     Quat LocalRotation() const { return localRotation; }
     void SetLocalRotation(const Quat& value) { localRotation = value; }
-    Vec3 LocalEulerAngles() const { return localRotation.ToEuler(); }
-    void SetLocalEulerAngles(Vec3 degrees) { localRotation = Quat::FromEuler(degrees); }
+    Vec3 LocalEuler() const { return localRotation.ToEuler(); }
+    void SetLocalEuler(Vec3 degrees) { localRotation = Quat::FromEuler(degrees); }
     Vec3 LocalScale() const { return localScale; }
     void SetLocalScale(Vec3 value) { localScale = value; }
 
@@ -107,15 +107,15 @@ public:
 
     Mat4 LocalMatrix() const { return Mat4::TRS(localPosition, localRotation, localScale); }
     Mat4 WorldMatrix() const;
-    Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().TransformPoint(local); }
-    Vec3 InverseTransformPoint(Vec3 world) const;
-    Vec3 TransformDirection(Vec3 local) const { return WorldRotation().Rotate(local); }
-    Vec3 Forward() const { return TransformDirection(Vec3::Forward()); }
-    Vec3 Right() const { return TransformDirection(Vec3::Right()); }
-    Vec3 Up() const { return TransformDirection(Vec3::Up()); }
+    Vec3 LocalToWorldPoint(Vec3 local) const { return WorldMatrix().LocalToWorldPoint(local); }
+    Vec3 WorldToLocalPoint(Vec3 world) const;
+    Vec3 LocalToWorldDirection(Vec3 local) const { return WorldRotation().Rotate(local); }
+    Vec3 Forward() const { return LocalToWorldDirection(Vec3::Forward()); }
+    Vec3 Right() const { return LocalToWorldDirection(Vec3::Right()); }
+    Vec3 Up() const { return LocalToWorldDirection(Vec3::Up()); }
 
     // --- Components, in the order they were added.
-    template <class T, class... Args> T& AddComponent(Args&&... args) {
+    template <class T, class... Args> T& Attach(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         std::unique_ptr<T> component;
         {
@@ -123,11 +123,11 @@ public:
             component = std::make_unique<T>(std::forward<Args>(args)...);
         }
         T& added = *component;
-        Attach(std::move(component), detail::ComponentTypeOf<T>());
+        AttachMade(std::move(component), detail::ComponentTypeOf<T>());
         return added;
     }
 
-    template <class T> T* GetComponent() const {
+    template <class T> T* FindComponent() const {
         for (const auto& component : components) {
             if (auto* found = dynamic_cast<T*>(component.get())) {
                 return found;
@@ -136,7 +136,7 @@ public:
         return nullptr;
     }
 
-    template <class T> std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> FindComponents() const {
         std::vector<T*> found;
         CollectOwn(found);
         return found;
@@ -144,32 +144,32 @@ public:
 
     // Depth first, itself first; without includeInactive, inactive objects and their subtrees
     // are skipped.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy) {
+    template <class T> T* FindComponentBelow(bool includeInactive = false) const {
+        if (!includeInactive && !activeInTree) {
             return nullptr;
         }
-        if (T* own = GetComponent<T>()) {
+        if (T* own = FindComponent<T>()) {
             return own;
         }
         for (const auto& child : children) {
-            if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
+            if (T* found = child->FindComponentBelow<T>(includeInactive)) {
                 return found;
             }
         }
         return nullptr;
     }
 
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> FindComponentsBelow(bool includeInactive = false) const {
         std::vector<T*> found;
         CollectInChildren(found, includeInactive);
         return found;
     }
 
     // Itself, then the nearest ancestor that has one.
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const {
+    template <class T> T* FindComponentAbove(bool includeInactive = false) const {
         for (const SceneObject* o = this; o; o = o->parent) {
-            if (includeInactive || o->activeInHierarchy) {
-                if (T* found = o->GetComponent<T>()) {
+            if (includeInactive || o->activeInTree) {
+                if (T* found = o->FindComponent<T>()) {
                     return found;
                 }
             }
@@ -194,7 +194,7 @@ private:
 
     SceneObject(Engine& engine, Scene& scene, std::string name);
 
-    void Attach(std::unique_ptr<Component> component, const ComponentType& type);
+    void AttachMade(std::unique_ptr<Component> component, const ComponentType& type);
     template <class T> void CollectOwn(std::vector<T*>& found) const {
         for (const auto& component : components) {
             if (auto* c = dynamic_cast<T*>(component.get())) {
@@ -203,7 +203,7 @@ private:
         }
     }
     template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy) {
+        if (!includeInactive && !activeInTree) {
             return;
         }
         CollectOwn(found);
@@ -211,7 +211,7 @@ private:
             child->CollectInChildren(found, includeInactive);
         }
     }
-    // Recomputes activeInHierarchy below a changed flag or parent, running the hooks.
+    // Recomputes activeInTree below a changed flag or parent, running the hooks.
     void RefreshActive();
     void UpdateActiveFlags(bool parentActive, std::vector<Component*>& changed);
     // Takes the object out of its parent's or scene's list; the caller re-homes it.
@@ -221,9 +221,9 @@ private:
     Engine* engine;
     Scene* scene;
     std::string name;
-    std::string tag = "Untagged";
-    bool activeSelf = true;
-    bool activeInHierarchy = true;
+    std::string tag = "";
+    bool activeFlag = true;
+    bool activeInTree = true;
     bool destroying = false;
     SceneObject* parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children;

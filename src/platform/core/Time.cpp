@@ -7,8 +7,8 @@ namespace platform {
 float Time() {
     return Engine::Current().Time();
 }
-float DeltaTime() {
-    return Engine::Current().DeltaTime();
+float FrameTime() {
+    return Engine::Current().FrameTime();
 }
 float RealTime() {
     return Engine::Current().RealTime();

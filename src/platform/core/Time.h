@@ -10,7 +10,7 @@ namespace platform {
 // within a frame.
 float Time();
 // This frame's game time step in seconds (the fixed frame time when one is set).
-float DeltaTime();
+float FrameTime();
 // Real time in seconds since the engine started, from the engine's clock; read live.
 float RealTime();
 // Number of frames begun: 0 before the first frame, n during the n-th frame.

@@ -169,7 +169,7 @@ Mat4 Mat4::Inverse(bool* invertible) const {
     return r;
 }
 
-Vec3 Mat4::TransformPoint(Vec3 p) const {
+Vec3 Mat4::LocalToWorldPoint(Vec3 p) const {
     const Vec4 v = *this * Vec4{p, 1.0f};
     if (v.w != 0.0f && v.w != 1.0f) {
         return v.Xyz() / v.w;
@@ -177,7 +177,7 @@ Vec3 Mat4::TransformPoint(Vec3 p) const {
     return v.Xyz();
 }
 
-Vec3 Mat4::TransformDirection(Vec3 d) const {
+Vec3 Mat4::LocalToWorldDirection(Vec3 d) const {
     return (*this * Vec4{d, 0.0f}).Xyz();
 }
 

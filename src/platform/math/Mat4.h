@@ -40,9 +40,9 @@ struct Mat4 {
     Mat4 Inverse(bool* invertible = nullptr) const;
 
     // Applies the full matrix and divides by w when w is neither 0 nor 1.
-    Vec3 TransformPoint(Vec3 p) const;
+    Vec3 LocalToWorldPoint(Vec3 p) const;
     // Applies only the rotation and scale part (no translation).
-    Vec3 TransformDirection(Vec3 d) const;
+    Vec3 LocalToWorldDirection(Vec3 d) const;
     Vec3 GetTranslation() const { return {m[12], m[13], m[14]}; }
 };
 

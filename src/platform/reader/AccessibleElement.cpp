@@ -6,18 +6,18 @@
 namespace platform {
 
 bool AccessibleElement::IsInteractable() {
-    const Button* button = Object().GetComponent<Button>();
+    const Button* button = Object().FindComponent<Button>();
     return button != nullptr && button->IsInteractable();
 }
 
 void AccessibleElement::Interact() {
-    if (Button* button = Object().GetComponent<Button>()) {
+    if (Button* button = Object().FindComponent<Button>()) {
         button->Click();
     }
 }
 
 bool AccessibleElement::IsElementActive() {
-    if (!IsActiveAndEnabled() || IsDestroying()) {
+    if (!IsEnabledInTree() || IsDestroying()) {
         return false;
     }
     // A reference object that was set and is gone stands for nothing on screen.
@@ -25,7 +25,7 @@ bool AccessibleElement::IsElementActive() {
         return false;
     }
     if (const SceneObject* reference = referenceObject.Get();
-        reference != nullptr && !reference->ActiveInHierarchy()) {
+        reference != nullptr && !reference->IsActiveInTree()) {
         return false;
     }
     return kind != AccessibleKind::Button || IsInteractable();
@@ -35,7 +35,7 @@ std::string AccessibleElement::SpokenLabel() {
     if (!label.empty() || AutoFillTextLabel()) {
         return label;
     }
-    if (const Text* text = Object().GetComponentInChildren<Text>()) {
+    if (const Text* text = Object().FindComponentBelow<Text>()) {
         return text->text;
     }
     return {};

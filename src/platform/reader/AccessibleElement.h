@@ -58,7 +58,7 @@ public:
 
 private:
     friend class StandardScreenReader;
-    // Whether AutoInitialize ran; a copy of the element (Instantiate) starts over.
+    // Whether AutoInitialize ran; a copy of the element (Copy) starts over.
     struct OnceFlag {
         bool done = false;
         OnceFlag() = default;

@@ -23,8 +23,8 @@ void DrawFocusFrame(Renderer& renderer, const FocusFrameStyle& style) {
         return;
     }
     AccessibleElement* element = reader->FocusedElement();
-    if (element == nullptr || !element->IsActiveAndEnabled() ||
-        !element->PlaceObject().ActiveInHierarchy()) {
+    if (element == nullptr || !element->IsEnabledInTree() ||
+        !element->PlaceObject().IsActiveInTree()) {
         return;
     }
     std::optional<ScreenPlace> place = ScreenPlaceOf(*element);

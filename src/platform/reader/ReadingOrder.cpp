@@ -1,9 +1,9 @@
 #include "platform/reader/ReadingOrder.h"
 
 #include "platform/reader/AccessibleElement.h"
-#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/QuadRenderer.h"
 #include "platform/scene3d/SceneCamera.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 #include <algorithm>
 #include <array>
@@ -30,12 +30,12 @@ std::optional<ScreenPlace> SeenByCamera(const SceneObject& place) {
     if (camera == nullptr) {
         return std::nullopt;
     }
-    if (const MeshRenderer* renderer = place.GetComponent<MeshRenderer>()) {
+    if (const QuadRenderer* renderer = place.FindComponent<QuadRenderer>()) {
         std::array<Vec2, 4> corners;
         bool inFront = true;
         const std::array<Vec3, 4> world = renderer->WorldCorners();
         for (std::size_t i = 0; i < world.size(); ++i) {
-            const Vec3 point = camera->WorldToScreenPoint(world[i]);
+            const Vec3 point = camera->WorldToScreen(world[i]);
             inFront = inFront && point.z > 0.0f;
             corners[i] = {point.x, point.y};
         }
@@ -43,7 +43,7 @@ std::optional<ScreenPlace> SeenByCamera(const SceneObject& place) {
             return BoxAround(corners);
         }
     }
-    const Vec3 point = camera->WorldToScreenPoint(place.WorldPosition());
+    const Vec3 point = camera->WorldToScreen(place.WorldPosition());
     return ScreenPlace{{point.x, point.y}, {point.x, point.y}};
 }
 
@@ -74,7 +74,7 @@ OrderKey KeyOf(AccessibleElement& element) {
 
 std::optional<ScreenPlace> ScreenPlaceOf(AccessibleElement& element) {
     SceneObject& place = element.PlaceObject();
-    if (const RectTransform* rect = place.GetComponent<RectTransform>()) {
+    if (const UiRect* rect = place.FindComponent<UiRect>()) {
         return BoxAround(rect->ScreenCorners());
     }
     return SeenByCamera(place);

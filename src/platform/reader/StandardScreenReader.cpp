@@ -148,8 +148,8 @@ bool StandardScreenReader::Includes(AccessibleElement& element) const {
     }
     // A button that cannot be pressed is still on screen; read it only when asked to.
     return speaksDisabledControls && element.kind == AccessibleKind::Button &&
-           element.IsActiveAndEnabled() && !element.IsDestroying() &&
-           element.PlaceObject().ActiveInHierarchy();
+           element.IsEnabledInTree() && !element.IsDestroying() &&
+           element.PlaceObject().IsActiveInTree();
 }
 
 void StandardScreenReader::SetFocus(SceneObject* object) {
@@ -157,7 +157,7 @@ void StandardScreenReader::SetFocus(SceneObject* object) {
     if (object == nullptr) {
         return;
     }
-    AccessibleElement* element = object->GetComponentInChildren<AccessibleElement>();
+    AccessibleElement* element = object->FindComponentBelow<AccessibleElement>();
     if (element == nullptr) {
         return;
     }
@@ -208,8 +208,9 @@ void StandardScreenReader::RecomputeReadingOrder(SceneObject* root) {
     }
     std::vector<AccessibleElement*> first;
     std::vector<AccessibleElement*> rest;
-    for (AccessibleElement* element : Engine::Current().FindComponents<AccessibleElement>()) {
-        if (!element->IsActiveAndEnabled()) {
+    for (AccessibleElement* element :
+         Engine::Current().FindComponentsInScene<AccessibleElement>()) {
+        if (!element->IsEnabledInTree()) {
             continue;
         }
         InitializeOnce(*element);

@@ -10,7 +10,7 @@ std::vector<ReaderGesture> TouchGestureRecognizer::Feed(std::span<const Touch> t
     std::vector<ReaderGesture> gestures;
     // A held finger is reported every frame: one missing from the frame lifted unseen.
     if (stroke && std::none_of(touches.begin(), touches.end(), [&](const Touch& touch) {
-            return touch.fingerId == stroke->fingerId;
+            return touch.finger == stroke->finger;
         })) {
         stroke.reset();
     }
@@ -19,15 +19,15 @@ std::vector<ReaderGesture> TouchGestureRecognizer::Feed(std::span<const Touch> t
     }
     for (const Touch& touch : touches) {
         switch (touch.phase) {
-        case TouchPhase::Began:
-            if (stroke && stroke->fingerId != touch.fingerId) {
+        case TouchPhase::Down:
+            if (stroke && stroke->finger != touch.finger) {
                 stroke->spoiled = true;
             } else {
-                stroke = Stroke{touch.fingerId, touch.position, time, touches.size() > 1};
+                stroke = Stroke{touch.finger, touch.position, time, touches.size() > 1};
             }
             break;
-        case TouchPhase::Ended:
-            if (stroke && stroke->fingerId == touch.fingerId) {
+        case TouchPhase::Up:
+            if (stroke && stroke->finger == touch.finger) {
                 if (!stroke->spoiled) {
                     if (auto gesture = Finish(*stroke, touch, time)) {
                         gestures.push_back(*gesture);
@@ -36,13 +36,13 @@ std::vector<ReaderGesture> TouchGestureRecognizer::Feed(std::span<const Touch> t
                 stroke.reset();
             }
             break;
-        case TouchPhase::Canceled:
-            if (stroke && stroke->fingerId == touch.fingerId) {
+        case TouchPhase::Cancel:
+            if (stroke && stroke->finger == touch.finger) {
                 stroke.reset();
             }
             break;
-        case TouchPhase::Moved:
-        case TouchPhase::Stationary:
+        case TouchPhase::Move:
+        case TouchPhase::Hold:
             break;
         }
     }
@@ -59,7 +59,7 @@ std::optional<ReaderGesture> TouchGestureRecognizer::Finish(const Stroke& finish
         return travel.x > 0.0f ? ReaderGesture::Next : ReaderGesture::Previous;
     }
     // The input counts taps; a double tap is the second of two quick taps in one place.
-    if (end.tapCount == 2 && across <= swipeMinDistance && along <= swipeMinDistance) {
+    if (end.taps == 2 && across <= swipeMinDistance && along <= swipeMinDistance) {
         return ReaderGesture::Activate;
     }
     return std::nullopt;

@@ -28,7 +28,7 @@ public:
 
 private:
     struct Stroke {
-        int fingerId = 0;
+        int finger = 0;
         Vec2 start;
         double startTime = 0.0;
         bool spoiled = false;

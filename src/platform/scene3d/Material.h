@@ -1,6 +1,6 @@
 // How a 3D surface looks: textures by property name ("_MainTex" is the main one), each with an
 // offset and a scale in texture coordinates, a colour that multiplies them, and the render queue
-// that orders drawing. Renderers share materials by default (see MeshRenderer::OwnMaterial).
+// that orders drawing. Renderers share materials by default (see QuadRenderer::OwnMaterial).
 // Texture coordinates repeat: an offset of 1.25 shows the same as 0.25.
 #pragma once
 

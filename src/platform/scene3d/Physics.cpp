@@ -35,8 +35,8 @@ std::optional<float> IntersectBox(const Ray& ray, const BoxCollider& collider) {
         }
     }
     // The same parameter walks the ray in both spaces, so distances stay in world units.
-    const Vec3 origin = toLocal.TransformPoint(ray.origin);
-    const Vec3 step = toLocal.TransformDirection(direction);
+    const Vec3 origin = toLocal.LocalToWorldPoint(ray.origin);
+    const Vec3 step = toLocal.LocalToWorldDirection(direction);
     const Vec3 half = collider.size * 0.5f;
     const Vec3 low =
         collider.center - Vec3{std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
@@ -86,7 +86,7 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance) {
         return hits;
     }
     const Vec3 direction = ray.direction.Normalized();
-    for (BoxCollider* collider : Engine::Current().FindComponents<BoxCollider>()) {
+    for (BoxCollider* collider : Engine::Current().FindComponentsInScene<BoxCollider>()) {
         if (!collider->Enabled()) {
             continue;
         }

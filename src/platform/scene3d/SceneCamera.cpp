@@ -29,11 +29,11 @@ Mat4 SceneCamera::ViewProjection(Vec2 screenSize) const {
     return ProjectionMatrix(AspectOf(screenSize)) * ViewMatrix();
 }
 
-Ray SceneCamera::ScreenPointToRay(Vec2 screenPoint) const {
-    return ScreenPointToRay(screenPoint, CurrentScreenSize());
+Ray SceneCamera::RayThroughScreen(Vec2 screenPoint) const {
+    return RayThroughScreen(screenPoint, CurrentScreenSize());
 }
 
-Ray SceneCamera::ScreenPointToRay(Vec2 screenPoint, Vec2 screenSize) const {
+Ray SceneCamera::RayThroughScreen(Vec2 screenPoint, Vec2 screenSize) const {
     const float width = screenSize.x > 0.0f ? screenSize.x : 1.0f;
     const float height = screenSize.y > 0.0f ? screenSize.y : 1.0f;
     const float ndcX = 2.0f * screenPoint.x / width - 1.0f;
@@ -48,11 +48,11 @@ Ray SceneCamera::ScreenPointToRay(Vec2 screenPoint, Vec2 screenSize) const {
     return ray;
 }
 
-Vec3 SceneCamera::WorldToScreenPoint(Vec3 world) const {
-    return WorldToScreenPoint(world, CurrentScreenSize());
+Vec3 SceneCamera::WorldToScreen(Vec3 world) const {
+    return WorldToScreen(world, CurrentScreenSize());
 }
 
-Vec3 SceneCamera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const {
+Vec3 SceneCamera::WorldToScreen(Vec3 world, Vec2 screenSize) const {
     const Vec4 clip = ViewProjection(screenSize) * Vec4(world, 1.0f);
     // On the eye's own plane nothing projects; keep the point at the centre rather than divide
     // by zero.
@@ -67,11 +67,11 @@ SceneCamera* SceneCamera::Main() {
         return nullptr;
     }
     SceneCamera* first = nullptr;
-    for (SceneCamera* camera : Engine::Current().FindComponents<SceneCamera>()) {
+    for (SceneCamera* camera : Engine::Current().FindComponentsInScene<SceneCamera>()) {
         if (!camera->Enabled()) {
             continue;
         }
-        if (camera->Object().CompareTag(mainCameraTag)) {
+        if (camera->Object().HasTag(mainCameraTag)) {
             return camera;
         }
         if (!first) {

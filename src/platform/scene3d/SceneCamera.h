@@ -34,12 +34,12 @@ public:
 
     // Through a screen point (pixels from the top-left corner), starting on the near plane.
     // Without a size, the current screen's.
-    Ray ScreenPointToRay(Vec2 screenPoint) const;
-    Ray ScreenPointToRay(Vec2 screenPoint, Vec2 screenSize) const;
+    Ray RayThroughScreen(Vec2 screenPoint) const;
+    Ray RayThroughScreen(Vec2 screenPoint, Vec2 screenSize) const;
     // Pixels from the top-left corner, and in z the distance in front of the camera (negative
     // behind it).
-    Vec3 WorldToScreenPoint(Vec3 world) const;
-    Vec3 WorldToScreenPoint(Vec3 world, Vec2 screenSize) const;
+    Vec3 WorldToScreen(Vec3 world) const;
+    Vec3 WorldToScreen(Vec3 world, Vec2 screenSize) const;
 
     static SceneCamera* Main();
 };

@@ -2,8 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/scene3d/Material.h"
-#include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/Projector.h"
+#include "platform/scene3d/QuadRenderer.h"
 #include "platform/scene3d/SceneCamera.h"
 
 #include <algorithm>
@@ -121,20 +121,20 @@ void DrawWorld(Renderer& renderer) {
             return;
         }
         held.push_back(material);
-        items.push_back(DrawItem{material->renderQueue, view.TransformPoint(position).z,
+        items.push_back(DrawItem{material->renderQueue, view.LocalToWorldPoint(position).z,
                                  items.size(), corners, material.get()});
     };
-    for (const MeshRenderer* mesh : engine.FindComponents<MeshRenderer>()) {
+    for (const QuadRenderer* mesh : engine.FindComponentsInScene<QuadRenderer>()) {
         if (!mesh->Enabled()) {
             continue;
         }
         const std::array<Vec3, 4> corners = mesh->WorldCorners();
         const Vec3 position = mesh->Object().WorldPosition();
-        for (const std::shared_ptr<Material>& material : mesh->SharedMaterials()) {
+        for (const std::shared_ptr<Material>& material : mesh->Materials()) {
             add(corners, position, material);
         }
     }
-    for (const Projector* projector : engine.FindComponents<Projector>()) {
+    for (const Projector* projector : engine.FindComponentsInScene<Projector>()) {
         if (projector->Enabled()) {
             const std::array<Vec3, 4> corners = projector->WorldCorners();
             add(corners, (corners[0] + corners[2]) * 0.5f, projector->material);

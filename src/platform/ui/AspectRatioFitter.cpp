@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 #include <cmath>
 #include <string>
@@ -22,17 +22,17 @@ void AspectRatioFitter::Apply() {
         return;
     }
     reportedBadRatio = false;
-    RectTransform& rect = EnsureRectTransform(Object());
+    UiRect& rect = EnsureUiRect(Object());
     switch (aspectMode) {
     case Mode::WidthControlsHeight:
-        rect.SetSizeWithCurrentAnchors(1, rect.Width() / aspectRatio);
+        rect.SetSizeAlong(1, rect.Width() / aspectRatio);
         return;
     case Mode::HeightControlsWidth:
-        rect.SetSizeWithCurrentAnchors(0, rect.Height() * aspectRatio);
+        rect.SetSizeAlong(0, rect.Height() * aspectRatio);
         return;
     case Mode::FitInParent:
     case Mode::EnvelopeParent: {
-        const RectTransform* parent = rect.ParentRect();
+        const UiRect* parent = rect.ParentRect();
         const Vec2 parentSize = parent ? parent->Size() : Vec2{};
         if (parentSize.x <= 0.0f || parentSize.y <= 0.0f) {
             return;
@@ -44,8 +44,8 @@ void AspectRatioFitter::Apply() {
         }
         // Joined anchors at the parent's centre, so the size delta is the size itself.
         rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect.SetAnchoredPosition(Vec2::Zero());
-        rect.SetSizeDelta(size);
+        rect.SetPivotOffset(Vec2::Zero());
+        rect.SetSizeOverAnchors(size);
         return;
     }
     case Mode::None:

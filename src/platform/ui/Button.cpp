@@ -1,24 +1,24 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiGroup.h"
 
 namespace platform {
 
 bool Button::IsInteractable() const {
-    return interactable && IsActiveAndEnabled() && GroupsAllowInteraction(Object());
+    return interactable && IsEnabledInTree() && GroupsAllowInteraction(Object());
 }
 
-Graphic* Button::TargetGraphic() const {
-    if (Graphic* graphic = targetGraphic.Get()) {
+Graphic* Button::TintedGraphic() const {
+    if (Graphic* graphic = tintedGraphic.Get()) {
         return graphic;
     }
-    return Object().GetComponent<Graphic>();
+    return Object().FindComponent<Graphic>();
 }
 
-void Button::SetTargetGraphic(Graphic* graphic) {
-    targetGraphic = graphic;
+void Button::SetTintedGraphic(Graphic* graphic) {
+    tintedGraphic = graphic;
     if (graphic) {
         graphic->tintedBy = this;
     }

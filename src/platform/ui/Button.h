@@ -30,8 +30,8 @@ public:
     // Its own interactable flag and the canvas groups above, while it is active and enabled.
     bool IsInteractable() const;
     // The graphic it tints: the one set, else the first graphic of its own object.
-    Graphic* TargetGraphic() const;
-    void SetTargetGraphic(Graphic* graphic);
+    Graphic* TintedGraphic() const;
+    void SetTintedGraphic(Graphic* graphic);
     Color CurrentTint() const;
     bool IsPressed() const { return pressed; }
 
@@ -45,7 +45,7 @@ public:
     void OnDisabled() override { pressed = false; }
 
 private:
-    Ref<Graphic> targetGraphic;
+    Ref<Graphic> tintedGraphic;
     bool pressed = false;
 };
 

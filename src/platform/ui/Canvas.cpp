@@ -2,7 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/math/MathUtil.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 
 #include <cmath>
@@ -34,31 +34,31 @@ Vec2 Canvas::PixelSize() const {
 
 bool Canvas::IsRootCanvas() const {
     const SceneObject* parent = Object().Parent();
-    return parent == nullptr || parent->GetComponentInParent<Canvas>(true) == nullptr;
+    return parent == nullptr || parent->FindComponentAbove<Canvas>(true) == nullptr;
 }
 
 const Canvas& Canvas::RootCanvas() const {
     const Canvas* root = this;
     for (const SceneObject* o = Object().Parent(); o; o = o->Parent()) {
-        if (const Canvas* canvas = o->GetComponent<Canvas>()) {
+        if (const Canvas* canvas = o->FindComponent<Canvas>()) {
             root = canvas;
         }
     }
     return *root;
 }
 
-RectTransform& Canvas::Rect() const {
-    return EnsureRectTransform(Object());
+UiRect& Canvas::Rect() const {
+    return EnsureUiRect(Object());
 }
 
-void Canvas::DriveRect(RectTransform& rect) const {
+void Canvas::DriveRect(UiRect& rect) const {
     const Vec2 pixels = PixelSize();
     const float scale = ScaleFactor();
     rect.anchorMin = Vec2::Zero();
     rect.anchorMax = Vec2::Zero();
     rect.pivot = {0.5f, 0.5f};
     rect.sizeDelta = pixels / scale;
-    rect.anchoredPosition = pixels * 0.5f;
+    rect.pivotOffset = pixels * 0.5f;
     SceneObject& object = Object();
     object.SetLocalRotation(Quat::Identity());
     object.SetLocalScale({scale, scale, scale});

@@ -14,7 +14,7 @@
 
 namespace platform {
 
-class RectTransform;
+class UiRect;
 
 class Canvas : public Component {
 public:
@@ -39,12 +39,12 @@ public:
     bool IsRootCanvas() const;
     // The outermost canvas at or above this one.
     const Canvas& RootCanvas() const;
-    RectTransform& Rect() const;
+    UiRect& Rect() const;
 
 private:
-    friend class RectTransform;
+    friend class UiRect;
     // Lays the rectangle over the screen; only for a root canvas.
-    void DriveRect(RectTransform& rect) const;
+    void DriveRect(UiRect& rect) const;
 };
 
 } // namespace platform

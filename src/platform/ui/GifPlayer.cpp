@@ -29,7 +29,7 @@ RawImage* GifPlayer::Picture() const {
     if (RawImage* set = target.Get()) {
         return set;
     }
-    return Object().GetComponent<RawImage>();
+    return Object().FindComponent<RawImage>();
 }
 
 void GifPlayer::Initialize() {
@@ -60,7 +60,7 @@ void GifPlayer::Initialize() {
 
 void GifPlayer::Play() {
     if ((state != GifPlayerState::Ready && state != GifPlayerState::Paused) ||
-        !Object().ActiveInHierarchy()) {
+        !Object().IsActiveInTree()) {
         return;
     }
     state = GifPlayerState::Playing;

@@ -2,13 +2,13 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 
 namespace platform {
 
-RectTransform& Graphic::Rect() const {
-    return EnsureRectTransform(Object());
+UiRect& Graphic::Rect() const {
+    return EnsureUiRect(Object());
 }
 
 UiPlacement Graphic::Placement() const {
@@ -19,10 +19,10 @@ UiPlacement Graphic::Placement() const {
 Color Graphic::DrawColor(float groupAlpha) const {
     Color result = color;
     const Button* button = tintedBy.Get();
-    if (!button || button->TargetGraphic() != this) {
-        button = Object().GetComponent<Button>();
+    if (!button || button->TintedGraphic() != this) {
+        button = Object().FindComponent<Button>();
     }
-    if (button && button->TargetGraphic() == this) {
+    if (button && button->TintedGraphic() == this) {
         const Color tint = button->CurrentTint();
         result = {result.r * tint.r, result.g * tint.g, result.b * tint.b, result.a * tint.a};
     }

@@ -6,7 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Mat4.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 #include <array>
 
@@ -36,7 +36,7 @@ public:
     bool raycastTarget = true;
 
     // Its rectangle, added with defaults when the object has none.
-    RectTransform& Rect() const;
+    UiRect& Rect() const;
     UiPlacement Placement() const;
 
     // Its colour as drawn: tinted by the button that targets it, alpha times `groupAlpha`.

@@ -1,7 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/backend/Renderer.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiRect.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include "platform/backend/Renderer.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace platform {
 
@@ -19,7 +19,7 @@ void Polyline::Draw(Renderer& renderer, const UiPlacement& placement, float grou
         return;
     }
     const auto toScreen = [&](Vec2 local) {
-        const Vec3 p = placement.world.TransformPoint({local.x, local.y, 0.0f});
+        const Vec3 p = placement.world.LocalToWorldPoint({local.x, local.y, 0.0f});
         return Vec2{p.x, placement.screenHeight - p.y};
     };
     // Screen pixels per unit, so that the width scales with the canvas like everything else.

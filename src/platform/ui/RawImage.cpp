@@ -1,6 +1,6 @@
 #include "platform/ui/RawImage.h"
 
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include "platform/backend/Renderer.h"
 #include "platform/backend/TextRenderer.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +29,7 @@ int Text::PixelFontSize(Renderer& renderer, const UiPlacement& placement) const 
     if (height > 0.0f) {
         scale = drawnHeight / height;
     } else {
-        scale = placement.world.TransformDirection(Vec3::Up()).Length();
+        scale = placement.world.LocalToWorldDirection(Vec3::Up()).Length();
     }
     if (!bestFit) {
         return ClampFontSize(static_cast<float>(fontSize) * scale);

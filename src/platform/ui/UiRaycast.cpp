@@ -3,7 +3,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiTraversal.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ void CollectHits(const Canvas& canvas, Vec2 point, std::vector<UiHit>& hits) {
     const std::size_t first = hits.size();
     const int sortOrder = canvas.RootCanvas().sortOrder;
     WalkCanvas(canvas, [&](const UiVisit& visit) {
-        if (!visit.graphic.raycastTarget || !visit.blocksRaycasts) {
+        if (!visit.graphic.raycastTarget || !visit.blocksPointer) {
             return;
         }
         if (visit.clip && !visit.clip->Contains(point)) {
@@ -50,7 +50,7 @@ std::vector<UiHit> RaycastUI(Vec2 screenPoint) {
     return hits;
 }
 
-bool IsPointerOverUI(Vec2 screenPoint) {
+bool PointerHitsUi(Vec2 screenPoint) {
     return !RaycastUI(screenPoint).empty();
 }
 

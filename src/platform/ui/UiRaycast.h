@@ -26,6 +26,6 @@ struct UiHit {
 std::vector<UiHit> RaycastUI(Vec2 screenPoint);
 // Only the graphics of one canvas (and the canvases inside it).
 std::vector<UiHit> RaycastCanvas(const Canvas& canvas, Vec2 screenPoint);
-bool IsPointerOverUI(Vec2 screenPoint);
+bool PointerHitsUi(Vec2 screenPoint);
 
 } // namespace platform

@@ -2,10 +2,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ namespace {
 
 struct WalkState {
     float alpha = 1.0f;
-    bool blocksRaycasts = true;
+    bool blocksPointer = true;
     std::optional<ScreenBox> clip;
 };
 
@@ -28,11 +28,11 @@ ScreenBox Intersect(const ScreenBox& a, const ScreenBox& b) {
 }
 
 // Its rectangle: canvases always have one.
-const RectTransform* RectOf(SceneObject& object) {
-    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+const UiRect* RectOf(SceneObject& object) {
+    if (const UiRect* rect = object.FindComponent<UiRect>()) {
         return rect;
     }
-    return object.GetComponent<Canvas>() ? &EnsureRectTransform(object) : nullptr;
+    return object.FindComponent<Canvas>() ? &EnsureUiRect(object) : nullptr;
 }
 
 struct Walk {
@@ -44,25 +44,25 @@ struct Walk {
     // object is laid out once, from the top down.
     void Object(SceneObject& object, WalkState state, const LocalRect& parentRect,
                 const Mat4& parentWorld, const Canvas* rootCanvas) {
-        if (!object.ActiveInHierarchy()) {
+        if (!object.IsActiveInTree()) {
             return;
         }
-        for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        for (const UiGroup* group : object.FindComponents<UiGroup>()) {
             if (group->Enabled()) {
                 state.alpha *= group->alpha;
-                state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+                state.blocksPointer = state.blocksPointer && group->blocksPointer;
             }
         }
-        const RectTransform* rect = RectOf(object);
+        const UiRect* rect = RectOf(object);
         const LocalRect area = rect ? rect->SyncWithParent(parentRect, rootCanvas) : LocalRect{};
         const UiPlacement placement{area, parentWorld * object.LocalMatrix(), screenHeight};
-        for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+        for (const Graphic* graphic : object.FindComponents<Graphic>()) {
             if (graphic->Enabled()) {
-                visit(UiVisit{*graphic, placement, state.alpha, state.blocksRaycasts, state.clip,
+                visit(UiVisit{*graphic, placement, state.alpha, state.blocksPointer, state.clip,
                               depth++});
             }
         }
-        if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
+        if (const RectMask* mask = object.FindComponent<RectMask>(); mask && mask->Enabled()) {
             const ScreenBox box = BoundsOf(placement.ScreenCorners());
             state.clip = state.clip ? Intersect(*state.clip, box) : box;
         }
@@ -86,7 +86,7 @@ ScreenBox BoundsOf(const std::array<Vec2, 4>& corners) {
 void WalkCanvas(const Canvas& canvas, const std::function<void(const UiVisit&)>& visit) {
     SceneObject& object = canvas.Object();
     const bool root = canvas.IsRootCanvas();
-    const RectTransform* parentRect = root ? nullptr : EnsureRectTransform(object).ParentRect();
+    const UiRect* parentRect = root ? nullptr : EnsureUiRect(object).ParentRect();
     const LocalRect parent = parentRect ? parentRect->Rect() : LocalRect{};
     const Mat4 parentWorld = object.Parent() ? object.Parent()->WorldMatrix() : Mat4::Identity();
     Walk walk{visit, CurrentScreenSize().y};
@@ -98,7 +98,7 @@ std::vector<const Canvas*> RootCanvasesInDrawOrder() {
     if (!Engine::Exists()) {
         return canvases;
     }
-    for (const Canvas* canvas : Engine::Current().FindComponents<Canvas>()) {
+    for (const Canvas* canvas : Engine::Current().FindComponentsInScene<Canvas>()) {
         if (canvas->Enabled() && canvas->IsRootCanvas()) {
             canvases.push_back(canvas);
         }

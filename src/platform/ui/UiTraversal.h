@@ -33,7 +33,7 @@ struct UiVisit {
     const Graphic& graphic;
     const UiPlacement& placement;
     float alpha;
-    bool blocksRaycasts;
+    bool blocksPointer;
     std::optional<ScreenBox> clip;
     // Position in the drawing order of its canvas, from 0.
     int depth;

@@ -38,8 +38,8 @@ protected:
         AnimationEvents::Clear();
         AnimationEvents::Register<JaguarScript>("JaguarRest", &JaguarScript::JaguarRest);
         AnimationEvents::Register<JaguarScript>("AttackSound", &JaguarScript::AttackSound);
-        object.AddComponent<Bystander>();
-        object.AddComponent<JaguarScript>();
+        object.Attach<Bystander>();
+        object.Attach<JaguarScript>();
         animator.AddClip(
             Clip("Attack", 1.0f, false, {{0.0f, "AttackSound"}, {0.6f, "JaguarRest"}}));
         animator.AddClip(Clip("Resting", 1.0f, true));
@@ -53,7 +53,7 @@ protected:
     std::vector<std::string> events;
     testsupport::TestApp app{0.25f};
     SceneObject& object = app.Engine().CreateObject("jaguar");
-    Animator& animator = object.AddComponent<Animator>();
+    Animator& animator = object.Attach<Animator>();
 };
 
 TEST_F(AnimatorTest, EventsCallMethodsByNameAtTheirTimes) {
@@ -71,23 +71,23 @@ TEST_F(AnimatorTest, EventsCallMethodsByNameAtTheirTimes) {
 
 TEST_F(AnimatorTest, TriggerMovesAlongItsTransitionOnce) {
     app.RunFrames(1);
-    animator.SetTrigger("Rest");
-    EXPECT_TRUE(animator.IsTriggerSet("Rest"));
+    animator.RaiseTrigger("Rest");
+    EXPECT_TRUE(animator.IsTriggerRaised("Rest"));
     app.RunFrames(1);
     EXPECT_EQ(animator.CurrentState(), "Resting");
-    EXPECT_FALSE(animator.IsTriggerSet("Rest"));
+    EXPECT_FALSE(animator.IsTriggerRaised("Rest"));
     // No transition leaves "Resting" by this trigger: it waits.
-    animator.SetTrigger("Rest");
+    animator.RaiseTrigger("Rest");
     app.RunFrames(2);
     EXPECT_EQ(animator.CurrentState(), "Resting");
-    EXPECT_TRUE(animator.IsTriggerSet("Rest"));
-    animator.ResetTrigger("Rest");
-    EXPECT_FALSE(animator.IsTriggerSet("Rest"));
+    EXPECT_TRUE(animator.IsTriggerRaised("Rest"));
+    animator.ClearTrigger("Rest");
+    EXPECT_FALSE(animator.IsTriggerRaised("Rest"));
 }
 
 TEST_F(AnimatorTest, UnknownNamesAreRefusedWithAnErrorLine) {
-    animator.SetTrigger("Fly");
-    EXPECT_FALSE(animator.IsTriggerSet("Fly"));
+    animator.RaiseTrigger("Fly");
+    EXPECT_FALSE(animator.IsTriggerRaised("Fly"));
     animator.Play("Sleeping");
     EXPECT_EQ(animator.CurrentState(), "Attack");
     EXPECT_TRUE(app.HasErrorContaining("Fly"));
@@ -139,15 +139,15 @@ TEST_F(AnimatorTest, DisablingPausesAndDeactivatingRewinds) {
     EXPECT_FLOAT_EQ(animator.StateTime(), 0.5f);
     animator.SetEnabled(true);
 
-    animator.SetTrigger("Rest");
+    animator.RaiseTrigger("Rest");
     app.RunFrames(1);
     EXPECT_EQ(animator.CurrentState(), "Resting");
-    animator.SetTrigger("Rest");
+    animator.RaiseTrigger("Rest");
     object.SetActive(false);
     object.SetActive(true);
     EXPECT_EQ(animator.CurrentState(), "Attack");
     EXPECT_FLOAT_EQ(animator.StateTime(), 0.0f);
-    EXPECT_FALSE(animator.IsTriggerSet("Rest"));
+    EXPECT_FALSE(animator.IsTriggerRaised("Rest"));
     events.clear();
     app.RunFrames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"AttackSound"})); // played again from the start

@@ -29,7 +29,7 @@ protected:
 
     testsupport::TestApp app{0.125f};
     SceneObject& object = app.Engine().CreateObject("carousel");
-    Owner& owner = object.AddComponent<Owner>();
+    Owner& owner = object.Attach<Owner>();
     std::vector<float> steps;
     int ends = 0;
 

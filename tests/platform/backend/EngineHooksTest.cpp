@@ -30,7 +30,7 @@ TEST(EngineHooksTest, FrameTakesTheBackendsInputAndDrawsThroughIt) {
 
     backend.Script().Tap({5, 5});
     app.RunFrames(3);
-    EXPECT_EQ(seenWhileDrawing, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+    EXPECT_EQ(seenWhileDrawing, (std::vector<TouchPhase>{TouchPhase::Down, TouchPhase::Up}));
     Texture shot = backend.GetRenderer().ReadPixels();
     EXPECT_EQ(backendtest::PixelAt(shot, 4, 4), (backendtest::Rgba{0, 255, 0, 255}));
     EXPECT_EQ(backendtest::PixelAt(shot, 28, 4), (backendtest::Rgba{0, 0, 255, 255}));

@@ -45,15 +45,14 @@ TEST(InputCollectorTest, DragShowsEachPhaseInOrder) {
     std::vector<TouchPhase> phases = PhasesOverFrames(
         input,
         {{{Down({10, 10})}}, {{Move({20, 10})}}, {{}}, {{Move({30, 15})}}, {{Up({30, 15})}}, {{}}});
-    EXPECT_EQ(phases,
-              (std::vector<TouchPhase>{P::Began, P::Moved, P::Stationary, P::Moved, P::Ended}));
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{P::Down, P::Move, P::Hold, P::Move, P::Up}));
 }
 
 TEST(InputCollectorTest, PressAndReleaseBetweenTwoFramesAreSeenInTwoFrames) {
     InputCollector input;
     std::vector<TouchPhase> phases =
         PhasesOverFrames(input, {{{Down({5, 5}), Move({6, 6}), Up({7, 7})}}, {{}}, {{}}});
-    EXPECT_EQ(phases, (std::vector<TouchPhase>{P::Began, P::Ended}));
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{P::Down, P::Up}));
     EXPECT_FALSE(input.HasPending());
 }
 
@@ -64,12 +63,12 @@ TEST(InputCollectorTest, MovesWithinAFrameAddUpToOneDelta) {
     input.PointerMove(1, {110, 100});
     input.PointerMove(1, {125, 90});
     input.BuildFrame(0.1);
-    const Touch& touch = input.Frame().GetTouch(0);
-    EXPECT_EQ(touch.phase, TouchPhase::Moved);
+    const Touch& touch = input.Frame().TouchAt(0);
+    EXPECT_EQ(touch.phase, TouchPhase::Move);
     EXPECT_EQ(touch.position, Vec2(125, 90));
-    EXPECT_EQ(touch.deltaPosition, Vec2(25, -10));
+    EXPECT_EQ(touch.movement, Vec2(25, -10));
     input.BuildFrame(0.2);
-    EXPECT_EQ(input.Frame().GetTouch(0).deltaPosition, Vec2(0, 0));
+    EXPECT_EQ(input.Frame().TouchAt(0).movement, Vec2(0, 0));
 }
 
 TEST(InputCollectorTest, FingersGetTheLowestFreeIdAndKeepIt) {
@@ -78,8 +77,8 @@ TEST(InputCollectorTest, FingersGetTheLowestFreeIdAndKeepIt) {
     input.PointerDown(900, {2, 2});
     input.BuildFrame(0.0);
     ASSERT_EQ(input.Frame().TouchCount(), 2);
-    EXPECT_EQ(input.Frame().GetTouch(0).fingerId, 0);
-    EXPECT_EQ(input.Frame().GetTouch(1).fingerId, 1);
+    EXPECT_EQ(input.Frame().TouchAt(0).finger, 0);
+    EXPECT_EQ(input.Frame().TouchAt(1).finger, 1);
 
     input.PointerUp(500, {1, 1});
     input.BuildFrame(0.1);
@@ -87,16 +86,16 @@ TEST(InputCollectorTest, FingersGetTheLowestFreeIdAndKeepIt) {
     input.PointerDown(42, {3, 3});
     input.BuildFrame(0.3);
     ASSERT_EQ(input.Frame().TouchCount(), 2);
-    EXPECT_EQ(input.Frame().GetTouch(0).fingerId, 1);
-    EXPECT_EQ(input.Frame().GetTouch(1).fingerId, 0);
-    EXPECT_TRUE(input.Frame().GetMouseButtonDown(0));
+    EXPECT_EQ(input.Frame().TouchAt(0).finger, 1);
+    EXPECT_EQ(input.Frame().TouchAt(1).finger, 0);
+    EXPECT_TRUE(input.Frame().PrimaryPressed());
 }
 
 TEST(InputCollectorTest, QuickSecondTapAtTheSamePlaceCountsTwo) {
     struct Case {
         double secondTapAt;
         Vec2 secondTapPosition;
-        int tapCount;
+        int taps;
     };
     for (const Case& c :
          {Case{0.2, {52, 50}, 2}, Case{0.9, {50, 50}, 1}, Case{0.2, {150, 50}, 1}}) {
@@ -107,7 +106,7 @@ TEST(InputCollectorTest, QuickSecondTapAtTheSamePlaceCountsTwo) {
         input.BuildFrame(0.05);
         input.PointerDown(2, c.secondTapPosition);
         input.BuildFrame(c.secondTapAt);
-        EXPECT_EQ(input.Frame().GetTouch(0).tapCount, c.tapCount) << "at " << c.secondTapAt;
+        EXPECT_EQ(input.Frame().TouchAt(0).taps, c.taps) << "at " << c.secondTapAt;
     }
 }
 
@@ -121,9 +120,9 @@ TEST(InputCollectorTest, CancelAllEndsEveryFingerAsCanceled) {
     input.BuildFrame(0.1);
     ASSERT_EQ(input.Frame().TouchCount(), 2);
     for (const Touch& touch : input.Frame().Touches()) {
-        EXPECT_EQ(touch.phase, TouchPhase::Canceled);
+        EXPECT_EQ(touch.phase, TouchPhase::Cancel);
     }
-    EXPECT_TRUE(input.Frame().GetMouseButtonUp(0));
+    EXPECT_TRUE(input.Frame().PrimaryReleased());
     input.BuildFrame(0.2);
     EXPECT_EQ(input.Frame().TouchCount(), 0);
 }
@@ -163,16 +162,15 @@ TEST(InputCollectorTest, MouseViewFollowsFingerZero) {
     InputCollector input;
     input.PointerDown(1, {10, 20});
     input.BuildFrame(0.0);
-    EXPECT_TRUE(input.Frame().GetMouseButtonDown(0));
-    EXPECT_TRUE(input.Frame().GetMouseButton(0));
-    EXPECT_FALSE(input.Frame().GetMouseButton(1));
+    EXPECT_TRUE(input.Frame().PrimaryPressed());
+    EXPECT_TRUE(input.Frame().PrimaryHeld());
     input.PointerUp(1, {30, 40});
     input.BuildFrame(0.1);
-    EXPECT_TRUE(input.Frame().GetMouseButtonUp(0));
+    EXPECT_TRUE(input.Frame().PrimaryReleased());
     input.BuildFrame(0.2);
-    EXPECT_FALSE(input.Frame().GetMouseButton(0));
-    EXPECT_EQ(input.Frame().MousePosition(), Vec2(30, 40));
-    EXPECT_THROW(input.Frame().GetTouch(0), std::out_of_range);
+    EXPECT_FALSE(input.Frame().PrimaryHeld());
+    EXPECT_EQ(input.Frame().PrimaryPosition(), Vec2(30, 40));
+    EXPECT_THROW(input.Frame().TouchAt(0), std::out_of_range);
 }
 
 } // namespace

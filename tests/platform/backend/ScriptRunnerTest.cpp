@@ -14,12 +14,12 @@
 #include "platform/scene3d/SceneCamera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 #include "support/TestApp.h"
 
@@ -52,11 +52,11 @@ public:
             return;
         }
         for (const Touch& touch : input->Touches()) {
-            if (touch.phase == TouchPhase::Began) {
+            if (touch.phase == TouchPhase::Down) {
                 seen->began.push_back(touch.position);
-            } else if (touch.phase == TouchPhase::Ended) {
+            } else if (touch.phase == TouchPhase::Up) {
                 seen->ended.push_back(touch.position);
-            } else if (touch.phase == TouchPhase::Moved) {
+            } else if (touch.phase == TouchPhase::Move) {
                 ++seen->moved;
             }
         }
@@ -70,22 +70,22 @@ public:
 // centre for centred anchors.
 SceneObject& MakeCanvas(Scene& scene) {
     SceneObject& object = scene.CreateObject("Canvas");
-    object.AddComponent<RectTransform>();
-    object.AddComponent<Canvas>().referenceResolution = {static_cast<float>(screen.width),
-                                                         static_cast<float>(screen.height)};
+    object.Attach<UiRect>();
+    object.Attach<Canvas>().referenceResolution = {static_cast<float>(screen.width),
+                                                   static_cast<float>(screen.height)};
     return object;
 }
 
 SceneObject& MakeRect(SceneObject& parent, std::string name, Vec2 position, Vec2 size) {
     SceneObject& object = parent.OwnerScene().CreateObject(std::move(name), &parent);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
+    auto& rect = object.Attach<UiRect>();
+    rect.SetSizeOverAnchors(size);
+    rect.SetPivotOffset(position);
     return object;
 }
 
 Text& MakeText(SceneObject& parent, std::string text, Vec2 position, Vec2 size = {80, 30}) {
-    auto& label = MakeRect(parent, text, position, size).AddComponent<Text>();
+    auto& label = MakeRect(parent, text, position, size).Attach<Text>();
     label.text = std::move(text);
     return label;
 }
@@ -101,7 +101,7 @@ protected:
     // Loads a scene of the test's making, with an input recorder.
     void Load(std::function<void(Scene&)> build) {
         app.Engine().RegisterScene("Test", [this, build](Scene& scene) {
-            scene.CreateObject("Recorder").AddComponent<InputRecorder>().seen = &seen;
+            scene.CreateObject("Recorder").Attach<InputRecorder>().seen = &seen;
             if (build) {
                 build(scene);
             }
@@ -129,9 +129,9 @@ TEST_F(ScriptRunnerTest, TapTextPressesTheCentreOfTheButtonHoldingTheText) {
     Load([&](Scene& scene) {
         SceneObject& canvas = MakeCanvas(scene);
         SceneObject& ok = MakeRect(canvas, "Ok", {-100, 150}, {120, 60});
-        ok.AddComponent<Image>();
-        ok.AddComponent<Button>().onClick.Add(noOwner, [&] { ++clicks; });
-        scene.CreateObject("EventSystem").AddComponent<EventSystem>();
+        ok.Attach<Image>();
+        ok.Attach<Button>().onClick.Add(noOwner, [&] { ++clicks; });
+        scene.CreateObject("PointerRouter").Attach<PointerRouter>();
         MakeText(ok, "Aceptar", {30, 0}, {40, 20}).raycastTarget = false;
         MakeText(canvas, "Hola", {100, -200});
     });
@@ -191,21 +191,21 @@ INSTANTIATE_TEST_SUITE_P(
         HiddenCase{"Disabled", [](Text& t) { t.SetEnabled(false); }},
         HiddenCase{"Transparent", [](Text& t) { t.color = Color::Clear(); }},
         HiddenCase{"GroupTransparent",
-                   [](Text& t) { t.Object().Parent()->AddComponent<CanvasGroup>().alpha = 0; }},
+                   [](Text& t) { t.Object().Parent()->Attach<UiGroup>().alpha = 0; }},
         HiddenCase{"OffScreen",
                    [](Text& t) {
-                       t.Rect().SetAnchoredPosition({0, 1000});
+                       t.Rect().SetPivotOffset({0, 1000});
                    }},
         HiddenCase{"MaskedAway",
                    [](Text& t) {
-                       t.Rect().SetAnchoredPosition({0, 140});
+                       t.Rect().SetPivotOffset({0, 140});
                        SceneObject& panel = *t.Object().Parent();
-                       panel.GetComponent<RectTransform>()->SetSizeDelta({300, 100});
-                       panel.AddComponent<RectMask>();
+                       panel.FindComponent<UiRect>()->SetSizeOverAnchors({300, 100});
+                       panel.Attach<RectMask>();
                    }},
         HiddenCase{"CanvasDisabled",
                    [](Text& t) {
-                       t.Object().Parent()->Parent()->GetComponent<Canvas>()->SetEnabled(false);
+                       t.Object().Parent()->Parent()->FindComponent<Canvas>()->SetEnabled(false);
                    }}),
     [](const testing::TestParamInfo<HiddenCase>& info) { return info.param.name; });
 
@@ -249,7 +249,7 @@ TEST_F(ScriptRunnerTest, TapObjectFindsUiAndWorldObjectsOnScreen) {
         MakeRect(MakeCanvas(scene), "Panel", {-150, -250}, {40, 40});
         SceneObject& camera = scene.CreateObject("Camera");
         camera.SetLocalPosition({0, 0, -10});
-        camera.AddComponent<SceneCamera>();
+        camera.Attach<SceneCamera>();
         scene.CreateObject("InFront");
         scene.CreateObject("Behind").SetLocalPosition({0, 0, -20});
         scene.CreateObject("Away").SetActive(false);
@@ -262,7 +262,7 @@ TEST_F(ScriptRunnerTest, TapObjectFindsUiAndWorldObjectsOnScreen) {
 
 TEST_F(ScriptRunnerTest, WaitsRunFramesOfAppTime) {
     Load([&](Scene& scene) {
-        scene.CreateObject("Timer").AddComponent<InputRecorder>().CallLater(
+        scene.CreateObject("Timer").Attach<InputRecorder>().CallLater(
             "next", 1.0f, [] { Engine::Current().LoadScene("Next"); });
     });
     app.Engine().RegisterScene("Next", [](Scene& scene) { scene.CreateObject("Next"); });
@@ -297,7 +297,7 @@ TEST_F(ScriptRunnerTest, ReaderGesturesNeedTheReaderOnAndReachIt) {
     witnesses.voice = voice.get();
     InstallScreenReader(false);
     Load([&](Scene& scene) {
-        MakeText(MakeCanvas(scene), "Primero", {0, 100}).Object().AddComponent<AccessibleElement>();
+        MakeText(MakeCanvas(scene), "Primero", {0, 100}).Object().Attach<AccessibleElement>();
     });
     EXPECT_FALSE(Run("reader next\n"));
     EXPECT_EQ(Output(), "error (line 1): reader next: the screen reader is off (reader on, or "
@@ -344,7 +344,7 @@ TEST_F(ScriptRunnerTest, ObjectsFollowTheAppFromFrameToFrame) {
     Load([&](Scene& scene) {
         SceneObject& hint = scene.CreateObject("Hint");
         SceneObject& gone = scene.CreateObject("Gone");
-        scene.CreateObject("Timer").AddComponent<InputRecorder>().CallLater("close", 0.5f, [&] {
+        scene.CreateObject("Timer").Attach<InputRecorder>().CallLater("close", 0.5f, [&] {
             hint.SetActive(false);
             gone.Destroy();
         });
@@ -359,11 +359,10 @@ TEST_F(ScriptRunnerTest, VibrationsAreCountedExactly) {
     DesktopDevice device(DeviceSettings{}, true, deviceOut);
     witnesses.device = &device;
     Load([&](Scene& scene) {
-        scene.CreateObject("Motor").AddComponent<InputRecorder>().CallLater("buzz", 0.5f,
-                                                                            [&device] {
-                                                                                device.Vibrate();
-                                                                                device.Vibrate();
-                                                                            });
+        scene.CreateObject("Motor").Attach<InputRecorder>().CallLater("buzz", 0.5f, [&device] {
+            device.Vibrate();
+            device.Vibrate();
+        });
     });
     EXPECT_FALSE(Run("expect-vibrations 0\nwait 1\nexpect-vibrations 2\nexpect-vibrations 1\n"
                      "expect-vibrations 3\n"));

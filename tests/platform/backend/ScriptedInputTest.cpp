@@ -40,19 +40,18 @@ TEST(ScriptedInputTest, TapPressesThenReleasesInTheNextFrame) {
     InputCollector collector;
     ScriptedInput script(collector);
     script.Tap({30, 40});
-    EXPECT_EQ(Play(collector, script),
-              (std::vector<Seen>{{P::Began, {30, 40}}, {P::Ended, {30, 40}}}));
+    EXPECT_EQ(Play(collector, script), (std::vector<Seen>{{P::Down, {30, 40}}, {P::Up, {30, 40}}}));
 }
 
 TEST(ScriptedInputTest, SwipeMovesOncePerFrameAlongTheLine) {
     InputCollector collector;
     ScriptedInput script(collector);
     script.Swipe({0, 100}, {300, 100}, 0.3f);
-    EXPECT_EQ(Play(collector, script), (std::vector<Seen>{{P::Began, {0, 100}},
-                                                          {P::Moved, {100, 100}},
-                                                          {P::Moved, {200, 100}},
-                                                          {P::Moved, {300, 100}},
-                                                          {P::Ended, {300, 100}}}));
+    EXPECT_EQ(Play(collector, script), (std::vector<Seen>{{P::Down, {0, 100}},
+                                                          {P::Move, {100, 100}},
+                                                          {P::Move, {200, 100}},
+                                                          {P::Move, {300, 100}},
+                                                          {P::Up, {300, 100}}}));
 }
 
 TEST(ScriptedInputTest, InstantSwipeStillMovesOnce) {
@@ -60,17 +59,16 @@ TEST(ScriptedInputTest, InstantSwipeStillMovesOnce) {
     ScriptedInput script(collector);
     script.Swipe({0, 0}, {50, 0}, 0.0f);
     EXPECT_EQ(Play(collector, script),
-              (std::vector<Seen>{{P::Began, {0, 0}}, {P::Moved, {50, 0}}, {P::Ended, {50, 0}}}));
+              (std::vector<Seen>{{P::Down, {0, 0}}, {P::Move, {50, 0}}, {P::Up, {50, 0}}}));
 }
 
 TEST(ScriptedInputTest, HoldStaysStillForItsTime) {
     InputCollector collector;
     ScriptedInput script(collector);
     script.Hold({5, 5}, 0.2f);
-    EXPECT_EQ(Play(collector, script), (std::vector<Seen>{{P::Began, {5, 5}},
-                                                          {P::Stationary, {5, 5}},
-                                                          {P::Stationary, {5, 5}},
-                                                          {P::Ended, {5, 5}}}));
+    EXPECT_EQ(Play(collector, script),
+              (std::vector<Seen>{
+                  {P::Down, {5, 5}}, {P::Hold, {5, 5}}, {P::Hold, {5, 5}}, {P::Up, {5, 5}}}));
 }
 
 TEST(ScriptedInputTest, ActionsPlayOneAfterAnother) {
@@ -82,9 +80,8 @@ TEST(ScriptedInputTest, ActionsPlayOneAfterAnother) {
     script.Tap({2, 2});
     std::vector<ReaderGesture> gestures;
     std::vector<Seen> seen = Play(collector, script, &gestures);
-    EXPECT_EQ(seen,
-              (std::vector<Seen>{
-                  {P::Began, {1, 1}}, {P::Ended, {1, 1}}, {P::Began, {2, 2}}, {P::Ended, {2, 2}}}));
+    EXPECT_EQ(seen, (std::vector<Seen>{
+                        {P::Down, {1, 1}}, {P::Up, {1, 1}}, {P::Down, {2, 2}}, {P::Up, {2, 2}}}));
     EXPECT_EQ(gestures, (std::vector<ReaderGesture>{ReaderGesture::Next, ReaderGesture::Activate}));
 }
 

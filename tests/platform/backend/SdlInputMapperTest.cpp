@@ -64,19 +64,19 @@ protected:
 TEST_F(SdlInputMapperTest, MouseDragIsOneFingerTouchInScreenPixels) {
     const Input& began = Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200)});
     ASSERT_EQ(began.TouchCount(), 1);
-    EXPECT_EQ(began.GetTouch(0).phase, TouchPhase::Began);
-    EXPECT_EQ(began.GetTouch(0).fingerId, 0);
+    EXPECT_EQ(began.TouchAt(0).phase, TouchPhase::Down);
+    EXPECT_EQ(began.TouchAt(0).finger, 0);
     // Window points are doubled into drawable pixels.
-    EXPECT_EQ(began.GetTouch(0).position, Vec2(200, 400));
+    EXPECT_EQ(began.TouchAt(0).position, Vec2(200, 400));
 
     const Input& moved = Frame({MouseMotion(110, 200), MouseMotion(120, 205)});
-    EXPECT_EQ(moved.GetTouch(0).phase, TouchPhase::Moved);
-    EXPECT_EQ(moved.GetTouch(0).deltaPosition, Vec2(40, 10));
+    EXPECT_EQ(moved.TouchAt(0).phase, TouchPhase::Move);
+    EXPECT_EQ(moved.TouchAt(0).movement, Vec2(40, 10));
 
-    EXPECT_EQ(Frame({}).GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Frame({}).TouchAt(0).phase, TouchPhase::Hold);
 
     const Input& ended = Frame({MouseButton(SDL_MOUSEBUTTONUP, 120, 205)});
-    EXPECT_EQ(ended.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(ended.TouchAt(0).phase, TouchPhase::Up);
     EXPECT_EQ(Frame({}).TouchCount(), 0);
 }
 
@@ -90,19 +90,19 @@ TEST_F(SdlInputMapperTest, TouchScreenFingersAreTouchesAndTheirMouseCopiesAreIgn
     const Input& began = Frame({Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f),
                                 MouseButton(SDL_MOUSEBUTTONDOWN, 225, 200, SDL_TOUCH_MOUSEID)});
     ASSERT_EQ(began.TouchCount(), 1);
-    EXPECT_EQ(began.GetTouch(0).position, Vec2(450, 400));
+    EXPECT_EQ(began.TouchAt(0).position, Vec2(450, 400));
 
     const Input& second =
         Frame({Finger(SDL_FINGERDOWN, 78, 0.1f, 0.1f), Finger(SDL_FINGERMOTION, 77, 0.6f, 0.25f)});
     ASSERT_EQ(second.TouchCount(), 2);
-    EXPECT_EQ(second.GetTouch(0).phase, TouchPhase::Moved);
-    EXPECT_EQ(second.GetTouch(1).phase, TouchPhase::Began);
-    EXPECT_EQ(second.GetTouch(1).fingerId, 1);
+    EXPECT_EQ(second.TouchAt(0).phase, TouchPhase::Move);
+    EXPECT_EQ(second.TouchAt(1).phase, TouchPhase::Down);
+    EXPECT_EQ(second.TouchAt(1).finger, 1);
 
     const Input& ended = Frame({Finger(SDL_FINGERUP, 77, 0.6f, 0.25f),
                                 MouseButton(SDL_MOUSEBUTTONUP, 270, 200, SDL_TOUCH_MOUSEID)});
-    EXPECT_EQ(ended.GetTouch(0).phase, TouchPhase::Ended);
-    EXPECT_EQ(ended.GetTouch(1).phase, TouchPhase::Stationary);
+    EXPECT_EQ(ended.TouchAt(0).phase, TouchPhase::Up);
+    EXPECT_EQ(ended.TouchAt(1).phase, TouchPhase::Hold);
 }
 
 TEST_F(SdlInputMapperTest, KeysBecomeReaderGestures) {
@@ -133,7 +133,7 @@ TEST_F(SdlInputMapperTest, LosingFocusCancelsTheDragAndQuitIsReported) {
     focusLost.type = SDL_WINDOWEVENT;
     focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     const Input& canceled = Frame({focusLost, MouseMotion(20, 20)});
-    EXPECT_EQ(canceled.GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_EQ(canceled.TouchAt(0).phase, TouchPhase::Cancel);
     // The release after the cancel belongs to no touch.
     EXPECT_EQ(Frame({MouseButton(SDL_MOUSEBUTTONUP, 20, 20)}).TouchCount(), 0);
 

@@ -49,8 +49,8 @@ TEST_F(WindowBackendTest, QueuedEventsBecomeTheFramesInput) {
     window.InputStep(1.0f / 60.0f, 0.0);
     const Input& input = window.GetInput();
     ASSERT_EQ(input.TouchCount(), 1);
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
-    EXPECT_EQ(input.GetTouch(0).position, Vec2(40, 60));
+    EXPECT_EQ(input.TouchAt(0).phase, TouchPhase::Down);
+    EXPECT_EQ(input.TouchAt(0).position, Vec2(40, 60));
     EXPECT_TRUE(input.HasReaderGesture(ReaderGesture::Next));
 
     SDL_Event quit{};

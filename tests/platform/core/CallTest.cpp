@@ -17,7 +17,7 @@ protected:
     testsupport::TestApp app;
     platform::Engine& engine = app.Engine();
     platform::SceneObject& object = engine.CreateObject("host");
-    Host& host = object.AddComponent<Host>();
+    Host& host = object.Attach<Host>();
     std::vector<std::uint64_t> frames; // the frame of each call, counted from `origin`
     std::uint64_t origin = 0;
 
@@ -52,7 +52,7 @@ TEST_F(CallTest, RepeatingCallKeepsItsPeriodInGameTime) {
 
 TEST(CallCatchUpTest, RepeatingCallCatchesUpWhenAFrameSpansSeveralPeriods) {
     testsupport::TestApp app(0.1f);
-    Host& host = app.Engine().CreateObject("host").AddComponent<Host>();
+    Host& host = app.Engine().CreateObject("host").Attach<Host>();
     int calls = 0;
     host.CallRepeating("fast", 0.025f, 0.025f, [&] { ++calls; });
     app.RunFrames(2);

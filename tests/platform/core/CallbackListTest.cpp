@@ -35,7 +35,7 @@ TEST_F(CallbackListTest, CallsSubscribersInRegistrationOrder) {
 
 TEST_F(CallbackListTest, SkipsAndDropsSubscribersWhoseOwnerIsGone) {
     platform::SceneObject& object = engine.CreateObject("owner");
-    Host& host = object.AddComponent<Host>();
+    Host& host = object.Attach<Host>();
     list.Add(host, Note("component"));
     list.Add(object, Note("object"));
     list.Add(noOwner, Note("nobody"));
@@ -82,7 +82,7 @@ TEST_F(CallbackListTest, EachCallbackIsItsOwnErrorBoundary) {
 }
 
 TEST_F(CallbackListTest, RemovesByIdAndByOwner) {
-    Host& host = engine.CreateObject("owner").AddComponent<Host>();
+    Host& host = engine.CreateObject("owner").Attach<Host>();
     const auto id = list.Add(noOwner, Note("a"));
     list.Add(host, Note("b"));
     list.Add(host, Note("c"));

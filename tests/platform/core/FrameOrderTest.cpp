@@ -57,8 +57,8 @@ TEST(FrameOrderTest, StepsRunInTheEngineOrder) {
     engine.SceneChanged().Add(platform::noOwner,
                               [&](const std::string& name) { journal.push_back("scene " + name); });
     platform::SceneObject& victim = engine.CreateObject("victim");
-    victim.AddComponent<Victim>().journal = &journal;
-    auto& probe = engine.CreateObject("probe").AddComponent<StepProbe>();
+    victim.Attach<Victim>().journal = &journal;
+    auto& probe = engine.CreateObject("probe").Attach<StepProbe>();
     probe.journal = &journal;
     probe.victim = victim;
 

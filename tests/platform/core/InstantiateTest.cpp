@@ -45,9 +45,9 @@ protected:
     SceneObject& root = engine.CreateObject("root");
     SceneObject& a = engine.CreateObject("a", &root);
     SceneObject& b = engine.CreateObject("b", &a);
-    Linker& linkA = a.AddComponent<Linker>();
-    Host& hostA = a.AddComponent<Host>();
-    Linker& linkB = b.AddComponent<Linker>();
+    Linker& linkA = a.Attach<Linker>();
+    Host& hostA = a.Attach<Host>();
+    Linker& linkB = b.Attach<Linker>();
 
     void SetUp() override {
         a.SetLocalPosition({1, 2, 3});
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(InstantiateTest, CopiesTheSubtreeWithItsComponentsAndState) {
     SceneObject& parent = engine.CreateObject("parent");
-    SceneObject& copy = engine.Instantiate(root, &parent);
+    SceneObject& copy = engine.Copy(root, &parent);
     EXPECT_EQ(copy.Parent(), &parent);
     ASSERT_EQ(copy.ChildCount(), 1u);
     SceneObject& copyA = copy.Child(0);
@@ -74,20 +74,20 @@ TEST_F(InstantiateTest, CopiesTheSubtreeWithItsComponentsAndState) {
     EXPECT_EQ(copyA.Name(), "a");
     EXPECT_EQ(copyA.LocalPosition(), (platform::Vec3{1, 2, 3}));
     EXPECT_EQ(copyB.Tag(), "leaf");
-    EXPECT_FALSE(copyB.ActiveSelf());
+    EXPECT_FALSE(copyB.ActiveFlag());
     EXPECT_EQ(copyA.ComponentCount(), 2u);
-    ASSERT_NE(copyA.GetComponent<Linker>(), nullptr);
-    EXPECT_NE(copyA.GetComponent<Linker>(), &linkA);
-    EXPECT_EQ(copyA.GetComponent<Linker>()->value, 5);
-    EXPECT_EQ(&copyA.GetComponent<Linker>()->Object(), &copyA);
+    ASSERT_NE(copyA.FindComponent<Linker>(), nullptr);
+    EXPECT_NE(copyA.FindComponent<Linker>(), &linkA);
+    EXPECT_EQ(copyA.FindComponent<Linker>()->value, 5);
+    EXPECT_EQ(&copyA.FindComponent<Linker>()->Object(), &copyA);
 }
 
 TEST_F(InstantiateTest, ReferencesIntoTheSubtreeFollowTheCopy) {
-    SceneObject& copy = engine.Instantiate(root);
+    SceneObject& copy = engine.Copy(root);
     SceneObject& copyA = copy.Child(0);
     SceneObject& copyB = copyA.Child(0);
-    Linker& copyLinkA = *copyA.GetComponent<Linker>();
-    Linker& copyLinkB = *copyB.GetComponent<Linker>();
+    Linker& copyLinkA = *copyA.FindComponent<Linker>();
+    Linker& copyLinkB = *copyB.FindComponent<Linker>();
 
     EXPECT_EQ(copyLinkA.target.Get(), &copyB);
     EXPECT_EQ(copyLinkA.peer.Get(), &copyLinkB);
@@ -95,7 +95,7 @@ TEST_F(InstantiateTest, ReferencesIntoTheSubtreeFollowTheCopy) {
     EXPECT_EQ(copyLinkA.list[1].Get(), &outside); // outside the subtree: unchanged
     EXPECT_EQ(copyLinkA.list[2].Get(), &copyA);
     EXPECT_EQ(copyLinkA.pair.first.Get(), &copyB);
-    EXPECT_EQ(copyLinkA.pair.second.Get(), copyA.GetComponent<Host>());
+    EXPECT_EQ(copyLinkA.pair.second.Get(), copyA.FindComponent<Host>());
     EXPECT_EQ(copyLinkB.target.Get(), &outside);
     EXPECT_EQ(copyLinkB.peer.Get(), &copyLinkA);
     // The original keeps its own references.
@@ -107,11 +107,11 @@ TEST_F(InstantiateTest, ReferencesIntoTheSubtreeFollowTheCopy) {
 }
 
 TEST_F(InstantiateTest, CopiedComponentsAreCreatedOnceTheWholeCopyExists) {
-    SceneObject& copy = engine.Instantiate(root);
+    SceneObject& copy = engine.Copy(root);
     SceneObject& copyA = copy.Child(0);
-    EXPECT_EQ(copyA.GetComponent<Linker>()->seenInCreated.Get(), &copyA.Child(0));
+    EXPECT_EQ(copyA.FindComponent<Linker>()->seenInCreated.Get(), &copyA.Child(0));
     // The inactive part waits for its activation.
-    Linker& copyLinkB = *copyA.Child(0).GetComponent<Linker>();
+    Linker& copyLinkB = *copyA.Child(0).FindComponent<Linker>();
     EXPECT_FALSE(copyLinkB.seenInCreated);
     copyA.Child(0).SetActive(true);
     EXPECT_EQ(copyLinkB.seenInCreated.Get(), &outside);
@@ -121,14 +121,14 @@ TEST_F(InstantiateTest, CopiesMadeByASceneBuilderAreCreatedWithTheScene) {
     engine.RegisterScene("copies", [](platform::Scene& scene) {
         SceneObject& source = scene.CreateObject("template");
         SceneObject& part = scene.CreateObject("part", &source);
-        source.AddComponent<Linker>().target = part;
+        source.Attach<Linker>().target = part;
         for (int i = 0; i < 2; ++i) {
-            scene.OwnerEngine().Instantiate(source).SetName("copy");
+            scene.OwnerEngine().Copy(source).SetName("copy");
         }
     });
     engine.LoadScene("copies");
     app.RunFrames(1);
-    const auto copies = engine.FindComponents<Linker>();
+    const auto copies = engine.FindComponentsInScene<Linker>();
     ASSERT_EQ(copies.size(), 3u);
     for (Linker* copy : copies) {
         EXPECT_EQ(copy->seenInCreated.Get(), &copy->Object().Child(0));
@@ -136,17 +136,17 @@ TEST_F(InstantiateTest, CopiesMadeByASceneBuilderAreCreatedWithTheScene) {
 }
 
 TEST_F(InstantiateTest, AnObjectMayBeCopiedUnderItself) {
-    SceneObject& copy = engine.Instantiate(a, &a);
+    SceneObject& copy = engine.Copy(a, &a);
     EXPECT_EQ(a.ChildCount(), 2u);
     EXPECT_EQ(&a.Child(1), &copy);
     EXPECT_EQ(copy.ChildCount(), 1u);
-    EXPECT_EQ(copy.GetComponent<Linker>()->target.Get(), &copy.Child(0));
+    EXPECT_EQ(copy.FindComponent<Linker>()->target.Get(), &copy.Child(0));
 }
 
 TEST_F(InstantiateTest, ASubtreeWithAComponentThatCannotBeCopiedIsNotCopied) {
-    b.AddComponent<Unique>();
+    b.Attach<Unique>();
     const std::size_t roots = engine.ActiveScene().RootCount();
-    EXPECT_THROW(engine.Instantiate(root), std::invalid_argument);
+    EXPECT_THROW(engine.Copy(root), std::invalid_argument);
     EXPECT_EQ(engine.ActiveScene().RootCount(), roots);
 }
 

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(LifecycleTest, RuntimeComponentIsCreatedAtOnceAndStartsBeforeItsFirstFrame) {
     SceneObject& object = engine.CreateObject("a");
-    object.AddComponent<Recorder>("a", &journal);
+    object.Attach<Recorder>("a", &journal);
     EXPECT_EQ(journal, (Journal{"a created", "a enabled"}));
     app.RunFrames(2);
     EXPECT_EQ(journal, (Journal{"a created", "a enabled", "a started", "a frame", "a late",
@@ -33,11 +33,11 @@ TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsInTheNextFrame) {
         void OnFrame() override {
             if (!spawned) {
                 spawned = true;
-                Object().AddComponent<Recorder>("late-comer", journal);
+                Object().Attach<Recorder>("late-comer", journal);
             }
         }
     };
-    engine.CreateObject("s").AddComponent<Spawner>().journal = &journal;
+    engine.CreateObject("s").Attach<Spawner>().journal = &journal;
     app.RunFrames(1);
     EXPECT_EQ(journal, (Journal{"late-comer created", "late-comer enabled"}));
     app.RunFrames(1);
@@ -49,11 +49,11 @@ TEST_F(LifecycleTest, InactiveParentHoldsBackItsChildrenUntilActivated) {
     SceneObject& parent = engine.CreateObject("parent");
     parent.SetActive(false);
     SceneObject& child = engine.CreateObject("child", &parent);
-    child.AddComponent<Recorder>("child", &journal);
+    child.Attach<Recorder>("child", &journal);
     app.RunFrames(2);
     EXPECT_TRUE(journal.empty());
-    EXPECT_TRUE(child.ActiveSelf());
-    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveFlag());
+    EXPECT_FALSE(child.IsActiveInTree());
 
     parent.SetActive(true);
     EXPECT_EQ(journal, (Journal{"child created", "child enabled"}));
@@ -62,7 +62,7 @@ TEST_F(LifecycleTest, InactiveParentHoldsBackItsChildrenUntilActivated) {
 }
 
 TEST_F(LifecycleTest, DisablingPausesFramesAndEnablingAgainDoesNotRestart) {
-    auto& recorder = engine.CreateObject("a").AddComponent<Recorder>("a", &journal);
+    auto& recorder = engine.CreateObject("a").Attach<Recorder>("a", &journal);
     app.RunFrames(1);
     journal.clear();
 
@@ -76,7 +76,7 @@ TEST_F(LifecycleTest, DisablingPausesFramesAndEnablingAgainDoesNotRestart) {
 }
 
 TEST_F(LifecycleTest, ComponentDisabledBeforeStartingStartsOnceEnabled) {
-    auto& recorder = engine.CreateObject("a").AddComponent<Recorder>("a", &journal);
+    auto& recorder = engine.CreateObject("a").Attach<Recorder>("a", &journal);
     recorder.SetEnabled(false);
     app.RunFrames(2);
     EXPECT_EQ(journal, (Journal{"a created", "a enabled", "a disabled"}));
@@ -88,8 +88,8 @@ TEST_F(LifecycleTest, ComponentDisabledBeforeStartingStartsOnceEnabled) {
 
 TEST_F(LifecycleTest, DestroyTakesEffectInTheDestroyStepWithDisabledThenDestroyed) {
     SceneObject& parent = engine.CreateObject("parent");
-    parent.AddComponent<Recorder>("parent", &journal);
-    engine.CreateObject("child", &parent).AddComponent<Recorder>("child", &journal);
+    parent.Attach<Recorder>("parent", &journal);
+    engine.CreateObject("child", &parent).Attach<Recorder>("child", &journal);
     app.RunFrames(1);
     journal.clear();
 
@@ -106,14 +106,14 @@ TEST_F(LifecycleTest, DestroyTakesEffectInTheDestroyStepWithDisabledThenDestroye
 
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsObject) {
     SceneObject& object = engine.CreateObject("a");
-    auto& first = object.AddComponent<Recorder>("first", &journal);
-    object.AddComponent<Recorder>("second", &journal);
+    auto& first = object.Attach<Recorder>("first", &journal);
+    object.Attach<Recorder>("second", &journal);
     app.RunFrames(1);
     journal.clear();
     first.Destroy();
     app.RunFrames(1);
     EXPECT_EQ(object.ComponentCount(), 1u);
-    EXPECT_EQ(object.GetComponent<Recorder>()->label, "second");
+    EXPECT_EQ(object.FindComponent<Recorder>()->label, "second");
     app.RunFrames(1);
     EXPECT_EQ(journal.back(), "second late");
 }
@@ -125,17 +125,17 @@ TEST_F(LifecycleTest, SceneBuilderFieldsAndSiblingsExistWhenCreated) {
         bool sawSibling = false;
         void OnCreated() override {
             seenValue = value;
-            sawSibling = Object().GetComponent<Host>() != nullptr;
+            sawSibling = Object().FindComponent<Host>() != nullptr;
         }
     };
     engine.RegisterScene("built", [](platform::Scene& scene) {
         SceneObject& object = scene.CreateObject("probe");
-        object.AddComponent<Probe>().value = 7;
-        object.AddComponent<Host>();
+        object.Attach<Probe>().value = 7;
+        object.Attach<Host>();
     });
     engine.LoadScene("built");
     app.RunFrames(1);
-    Probe* probe = engine.FindActiveObject("probe")->GetComponent<Probe>();
+    Probe* probe = engine.FindActiveObject("probe")->FindComponent<Probe>();
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->seenValue, 7);
     EXPECT_TRUE(probe->sawSibling);
@@ -149,7 +149,7 @@ TEST_F(LifecycleTest, AHookMaySwitchItsOwnComponentOff) {
             Object().SetActive(false);
         }
     };
-    engine.CreateObject("a").AddComponent<OneShot>("a", &journal);
+    engine.CreateObject("a").Attach<OneShot>("a", &journal);
     app.RunFrames(3);
     EXPECT_EQ(journal, (Journal{"a created", "a enabled", "a started", "a disabled"}));
 }
@@ -158,8 +158,8 @@ TEST_F(LifecycleTest, ThrowingHookWritesOneErrorLineAndOthersCarryOn) {
     struct Faulty : platform::Component {
         void OnFrame() override { throw std::runtime_error("broken step"); }
     };
-    engine.CreateObject("bad").AddComponent<Faulty>();
-    engine.CreateObject("good").AddComponent<Recorder>("good", &journal);
+    engine.CreateObject("bad").Attach<Faulty>();
+    engine.CreateObject("good").Attach<Recorder>("good", &journal);
     app.RunFrames(2);
     ASSERT_EQ(app.Errors().size(), 2u);
     EXPECT_EQ(app.Errors()[0], "Faulty.OnFrame on \"bad\": broken step");

@@ -24,7 +24,7 @@ TEST_F(RefTest, ReadsAsNoneOnceTheTargetIsDestroyed) {
     SceneObject& child = engine.CreateObject("child", &parent);
     Ref<SceneObject> parentRef = parent;
     Ref<SceneObject> childRef = child;
-    Ref<Host> hostRef = child.AddComponent<Host>();
+    Ref<Host> hostRef = child.Attach<Host>();
     Ref<platform::Component> asBase = hostRef;
 
     parent.Destroy();
@@ -41,7 +41,7 @@ TEST_F(RefTest, ReadsAsNoneOnceTheTargetIsDestroyed) {
 
 TEST_F(RefTest, ComparesByTargetAndCopiesShareIt) {
     SceneObject& a = engine.CreateObject("a");
-    Host& host = a.AddComponent<Host>();
+    Host& host = a.Attach<Host>();
     Ref<Host> first = host;
     Ref<Host> copy = first;
     Ref<platform::Component> base = first;

@@ -40,7 +40,7 @@ TEST_F(SceneObjectTest, WorldTransformComposesTheParents) {
     ExpectNear(child.WorldScale(), {2, 2, 2});
     EXPECT_NEAR(platform::Angle(child.WorldRotation(), parent.LocalRotation()), 0.0f, 1e-3f);
     ExpectNear(child.Forward(), {1, 0, 0});
-    ExpectNear(child.InverseTransformPoint(child.WorldPosition()), {0, 0, 0});
+    ExpectNear(child.WorldToLocalPoint(child.WorldPosition()), {0, 0, 0});
 }
 
 TEST_F(SceneObjectTest, SettingWorldValuesSolvesForLocalOnes) {
@@ -87,19 +87,19 @@ TEST_F(SceneObjectTest, ChildrenKeepTheirOrderAndCanBeFoundByPath) {
           Case{"leaf", nullptr}, Case{"child/x", nullptr}, Case{"", nullptr}}) {
         EXPECT_EQ(parent.FindChild(c.path), c.found) << c.path;
     }
-    second.SetSiblingIndex(0);
+    second.SetChildIndex(0);
     EXPECT_EQ(&parent.Child(0), &second);
-    EXPECT_EQ(child.SiblingIndex(), 1u);
+    EXPECT_EQ(child.ChildIndex(), 1u);
     EXPECT_THROW(parent.Child(2), std::out_of_range);
 }
 
 TEST_F(SceneObjectTest, MovingUnderAnInactiveParentDisablesComponents) {
     Journal journal;
     SceneObject& mover = engine.CreateObject("mover");
-    mover.AddComponent<Recorder>("mover", &journal);
+    mover.Attach<Recorder>("mover", &journal);
     parent.SetActive(false);
     mover.SetParent(&parent);
-    EXPECT_FALSE(mover.ActiveInHierarchy());
+    EXPECT_FALSE(mover.IsActiveInTree());
     EXPECT_EQ(journal.back(), "mover disabled");
     mover.SetParent(nullptr);
     EXPECT_EQ(journal.back(), "mover enabled");
@@ -108,20 +108,20 @@ TEST_F(SceneObjectTest, MovingUnderAnInactiveParentDisablesComponents) {
 TEST_F(SceneObjectTest, ComponentSearchesFollowTheHierarchy) {
     SceneObject& hidden = engine.CreateObject("hidden", &child);
     hidden.SetActive(false);
-    Host& hiddenHost = hidden.AddComponent<Host>();
-    Host& childHost = child.AddComponent<Host>();
-    Host& secondHost = child.AddComponent<Host>();
+    Host& hiddenHost = hidden.Attach<Host>();
+    Host& childHost = child.Attach<Host>();
+    Host& secondHost = child.Attach<Host>();
 
-    EXPECT_EQ(child.GetComponent<Host>(), &childHost);
-    EXPECT_EQ(child.GetComponents<Host>(), (std::vector<Host*>{&childHost, &secondHost}));
-    EXPECT_EQ(parent.GetComponentInChildren<Host>(), &childHost);
-    EXPECT_EQ(parent.GetComponentsInChildren<Host>().size(), 2u);
-    EXPECT_EQ(parent.GetComponentsInChildren<Host>(true).size(), 3u);
-    EXPECT_EQ(hidden.GetComponentInChildren<Host>(), nullptr);
-    EXPECT_EQ(hidden.GetComponentInChildren<Host>(true), &hiddenHost);
-    EXPECT_EQ(hidden.GetComponentInParent<Host>(true), &hiddenHost);
-    EXPECT_EQ(engine.CreateObject("x", &child).GetComponentInParent<Host>(), &childHost);
-    EXPECT_EQ(parent.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(child.FindComponent<Host>(), &childHost);
+    EXPECT_EQ(child.FindComponents<Host>(), (std::vector<Host*>{&childHost, &secondHost}));
+    EXPECT_EQ(parent.FindComponentBelow<Host>(), &childHost);
+    EXPECT_EQ(parent.FindComponentsBelow<Host>().size(), 2u);
+    EXPECT_EQ(parent.FindComponentsBelow<Host>(true).size(), 3u);
+    EXPECT_EQ(hidden.FindComponentBelow<Host>(), nullptr);
+    EXPECT_EQ(hidden.FindComponentBelow<Host>(true), &hiddenHost);
+    EXPECT_EQ(hidden.FindComponentAbove<Host>(true), &hiddenHost);
+    EXPECT_EQ(engine.CreateObject("x", &child).FindComponentAbove<Host>(), &childHost);
+    EXPECT_EQ(parent.FindComponent<Recorder>(), nullptr);
 }
 
 } // namespace

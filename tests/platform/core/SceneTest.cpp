@@ -30,10 +30,10 @@ protected:
     void SetUp() override {
         engine.RegisterScene("first", [this](platform::Scene& scene) {
             SceneObject& root = scene.CreateObject("first-root");
-            root.AddComponent<Recorder>("first", &journal);
+            root.Attach<Recorder>("first", &journal);
         });
         engine.RegisterScene("second", [this](platform::Scene& scene) {
-            scene.CreateObject("second-root").AddComponent<Recorder>("second", &journal);
+            scene.CreateObject("second-root").Attach<Recorder>("second", &journal);
         });
     }
 };
@@ -47,7 +47,7 @@ TEST_F(SceneTest, LoadingTakesEffectAtTheEndOfTheFrame) {
     Ref<SceneObject> firstRoot = engine.FindActiveObject("first-root");
     ASSERT_TRUE(firstRoot);
 
-    firstRoot->AddComponent<Switcher>().journal = &journal;
+    firstRoot->Attach<Switcher>().journal = &journal;
     journal.clear();
     app.RunFrames(1);
     EXPECT_EQ(journal,
@@ -72,7 +72,7 @@ TEST_F(SceneTest, KeptObjectsOutliveSceneLoads) {
     app.RunFrames(1);
     SceneObject& kept = engine.CreateObject("kept");
     SceneObject& child = engine.CreateObject("kept-child", &kept);
-    child.AddComponent<Recorder>("kept", &journal);
+    child.Attach<Recorder>("kept", &journal);
     engine.Keep(kept);
     engine.LoadScene("second");
     app.RunFrames(1);
@@ -99,7 +99,7 @@ TEST_F(SceneTest, FindingLooksAtActiveObjectsOnly) {
     SceneObject& under = engine.CreateObject("under", &hidden);
     for (SceneObject* o : {&shown, &hidden, &under}) {
         o->SetTag("panel");
-        o->AddComponent<Host>();
+        o->Attach<Host>();
     }
     hidden.SetActive(false);
     struct Case {
@@ -110,11 +110,11 @@ TEST_F(SceneTest, FindingLooksAtActiveObjectsOnly) {
                           Case{"nobody", nullptr}}) {
         EXPECT_EQ(engine.FindActiveObject(c.name), c.found) << c.name;
     }
-    EXPECT_EQ(engine.FindObjectsWithTag("panel"), std::vector<SceneObject*>{&shown});
-    EXPECT_EQ(engine.FindObjectWithTag("panel"), &shown);
-    EXPECT_EQ(engine.FindComponents<Host>().size(), 1u);
-    EXPECT_EQ(engine.FindComponents<Host>(true).size(), 3u);
-    EXPECT_EQ(engine.FindComponent<Host>(), shown.GetComponent<Host>());
+    EXPECT_EQ(engine.FindObjectsTagged("panel"), std::vector<SceneObject*>{&shown});
+    EXPECT_EQ(engine.FindObjectTagged("panel"), &shown);
+    EXPECT_EQ(engine.FindComponentsInScene<Host>().size(), 1u);
+    EXPECT_EQ(engine.FindComponentsInScene<Host>(true).size(), 3u);
+    EXPECT_EQ(engine.FindComponentInScene<Host>(), shown.FindComponent<Host>());
 }
 
 } // namespace

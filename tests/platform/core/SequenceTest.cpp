@@ -106,7 +106,7 @@ protected:
     testsupport::TestApp app;
     platform::Engine& engine = app.Engine();
     platform::SceneObject& object = engine.CreateObject("host");
-    Host& host = object.AddComponent<Host>();
+    Host& host = object.Attach<Host>();
     Journal journal;
 
     // Frames until `done` is set, at most `limit`.
@@ -245,7 +245,7 @@ TEST_F(SequenceTest, StopsWhenItsObjectGoesAwayOrByHandle) {
     for (const Case& c : cases) {
         platform::SceneObject& parent = engine.CreateObject("parent");
         platform::SceneObject& child = engine.CreateObject("child", &parent);
-        Host& owner = child.AddComponent<Host>();
+        Host& owner = child.Attach<Host>();
         int count = 0;
         bool released = false;
         const SequenceHandle handle = owner.StartSequence(CountForever(&count, &released));
@@ -288,7 +288,7 @@ TEST_F(SequenceTest, ASequenceMayDeactivateItsOwnObject) {
             ++steps;
         }
     };
-    auto& stopper = engine.CreateObject("self").AddComponent<SelfStopper>();
+    auto& stopper = engine.CreateObject("self").Attach<SelfStopper>();
     const SequenceHandle handle = stopper.StartSequence(stopper.Run());
     app.RunFrames(3);
     EXPECT_EQ(stopper.steps, 2);

@@ -16,7 +16,7 @@ TEST(TimeTest, FixedFrameTimeDrivesGameTime) {
     EXPECT_EQ(platform::Time(), 0.0f);
     app.RunFrames(30);
     EXPECT_EQ(platform::FrameCount(), 30u);
-    EXPECT_FLOAT_EQ(platform::DeltaTime(), 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(platform::FrameTime(), 1.0f / 60.0f);
     EXPECT_FLOAT_EQ(platform::Time(), 0.5f);
 }
 
@@ -39,7 +39,7 @@ TEST(TimeTest, MeasuredFrameTimeIsCappedAfterAStall) {
     for (const Case& c : {Case{0.05, 0.05f}, Case{0.0, 0.0f}, Case{5.0, 1.0f / 3.0f}}) {
         app.SetRealTimePerFrame(c.realStep);
         app.RunFrames(1);
-        EXPECT_FLOAT_EQ(platform::DeltaTime(), c.delta) << c.realStep;
+        EXPECT_FLOAT_EQ(platform::FrameTime(), c.delta) << c.realStep;
     }
 }
 

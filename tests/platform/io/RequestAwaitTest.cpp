@@ -34,7 +34,7 @@ protected:
     testsupport::TestApp app;
     ScriptedWebClient client;
     SceneObject& object = app.Engine().CreateObject("ImagesDownloader");
-    Waiter& waiter = object.AddComponent<Waiter>();
+    Waiter& waiter = object.Attach<Waiter>();
 };
 
 TEST_F(RequestAwaitTest, ResumesInTheFrameTheRequestFinishes) {

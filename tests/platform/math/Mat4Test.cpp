@@ -22,8 +22,8 @@ void ExpectIdentity(const Mat4& m) {
 
 TEST(Mat4Test, TrsScalesThenRotatesThenTranslates) {
     const Mat4 m = Mat4::TRS({1, 2, 3}, Quat::AngleAxis(90, Vec3::Up()), {2, 1, 1});
-    ExpectNear(m.TransformPoint({1, 0, 0}), {1, 2, 1});
-    ExpectNear(m.TransformDirection({1, 0, 0}), {0, 0, -2});
+    ExpectNear(m.LocalToWorldPoint({1, 0, 0}), {1, 2, 1});
+    ExpectNear(m.LocalToWorldDirection({1, 0, 0}), {0, 0, -2});
     ExpectNear(m.GetTranslation(), {1, 2, 3});
     const Mat4 composed = Mat4::Translation({1, 2, 3}) *
                           Mat4::Rotation(Quat::AngleAxis(90, Vec3::Up())) *
@@ -40,7 +40,7 @@ TEST(Mat4Test, InverseUndoesTheTransform) {
     EXPECT_TRUE(invertible);
     ExpectIdentity(m * inverse);
     ExpectIdentity(inverse * m);
-    ExpectNear(inverse.TransformPoint(m.TransformPoint({1, 2, 3})), {1, 2, 3});
+    ExpectNear(inverse.LocalToWorldPoint(m.LocalToWorldPoint({1, 2, 3})), {1, 2, 3});
 
     const Mat4 singular = Mat4::Scaling({1, 0, 1});
     singular.Inverse(&invertible);
@@ -49,11 +49,11 @@ TEST(Mat4Test, InverseUndoesTheTransform) {
 
 TEST(Mat4Test, PerspectiveMapsNearAndFarToTheDepthRange) {
     const Mat4 p = Mat4::Perspective(90, 2.0f, 1.0f, 10.0f);
-    ExpectNear(p.TransformPoint({0, 0, 1}), {0, 0, -1});
-    ExpectNear(p.TransformPoint({0, 0, 10}), {0, 0, 1});
+    ExpectNear(p.LocalToWorldPoint({0, 0, 1}), {0, 0, -1});
+    ExpectNear(p.LocalToWorldPoint({0, 0, 10}), {0, 0, 1});
     // At 90 degrees the top edge at depth d is at height d; the side edge at 2d.
-    ExpectNear(p.TransformPoint({0, 5, 5}), {0, 1, p.TransformPoint({0, 0, 5}).z});
-    ExpectNear(p.TransformPoint({10, 0, 5}), {1, 0, p.TransformPoint({0, 0, 5}).z});
+    ExpectNear(p.LocalToWorldPoint({0, 5, 5}), {0, 1, p.LocalToWorldPoint({0, 0, 5}).z});
+    ExpectNear(p.LocalToWorldPoint({10, 0, 5}), {1, 0, p.LocalToWorldPoint({0, 0, 5}).z});
     EXPECT_NEAR((p * Vec4(0, 0, 5, 1)).w, 5.0f, 1e-5f);
 }
 
@@ -61,11 +61,11 @@ TEST(Mat4Test, LookAtPutsTheTargetStraightAhead) {
     const Vec3 eye{1, 2, -5};
     const Vec3 target{3, 0, 4};
     const Mat4 view = Mat4::LookAt(eye, target);
-    ExpectNear(view.TransformPoint(eye), {0, 0, 0});
-    ExpectNear(view.TransformPoint(target), {0, 0, Distance(eye, target)});
+    ExpectNear(view.LocalToWorldPoint(eye), {0, 0, 0});
+    ExpectNear(view.LocalToWorldPoint(target), {0, 0, Distance(eye, target)});
     // Up stays up for a level gaze; looking straight up still gives a valid matrix.
-    ExpectNear(Mat4::LookAt({0, 0, 0}, {0, 0, 1}).TransformDirection(Vec3::Up()), Vec3::Up());
-    ExpectNear(Mat4::LookAt({0, 0, 0}, {0, 5, 0}).TransformPoint({0, 5, 0}), {0, 0, 5});
+    ExpectNear(Mat4::LookAt({0, 0, 0}, {0, 0, 1}).LocalToWorldDirection(Vec3::Up()), Vec3::Up());
+    ExpectNear(Mat4::LookAt({0, 0, 0}, {0, 5, 0}).LocalToWorldPoint({0, 5, 0}), {0, 0, 5});
 }
 
 } // namespace

@@ -26,8 +26,8 @@ protected:
         WriteFileDurably(ContentDirectory() / "Anim/three.gif", giftest::EncodeGif(6, 3, frames));
         WriteFileDurably(ContentDirectory() / "Anim/broken.gif", std::string_view("GIF89a??"));
 
-        picture = &object.AddComponent<RawImage>();
-        player = &object.AddComponent<GifPlayer>();
+        picture = &object.Attach<RawImage>();
+        player = &object.Attach<GifPlayer>();
         player->fileName = "Anim/three.gif";
         player->onReady.Add(noOwner, [this] { ++ready; });
         player->onLoadError.Add(noOwner, [this] { ++errors; });
@@ -143,7 +143,7 @@ TEST_F(GifPlayerTest, UnloadableFilesReportALoadErrorAndOneErrorLine) {
 
 TEST_F(GifPlayerTest, ATargetPictureElsewhereIsUsed) {
     SceneObject& other = app.Engine().CreateObject("Other");
-    RawImage& elsewhere = other.AddComponent<RawImage>();
+    RawImage& elsewhere = other.Attach<RawImage>();
     player->target = &elsewhere;
     player->Initialize();
     EXPECT_TRUE(elsewhere.texture);

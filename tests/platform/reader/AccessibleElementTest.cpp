@@ -19,9 +19,9 @@ TEST_F(AccessibleElementTest, LabelComesFromCodeElseFromTheTextOnTheObjectOrBelo
     AccessibleElement& named = AddText("Named", "texto", 0, 100);
     named.label = "Anverso de: Billete de 200 pesos";
     SceneObject& own = Place("OwnLabel", 0, 150);
-    own.AddComponent<Text>().text = "no se lee";
-    AccessibleElement& supplied = own.AddComponent<OwnLabel>();
-    AccessibleElement& bare = Place("Bare", 0, 200).AddComponent<AccessibleElement>();
+    own.Attach<Text>().text = "no se lee";
+    AccessibleElement& supplied = own.Attach<OwnLabel>();
+    AccessibleElement& bare = Place("Bare", 0, 200).Attach<AccessibleElement>();
 
     EXPECT_EQ(ownText.SpokenLabel(), "Billete de 100 pesos");
     EXPECT_EQ(childText.SpokenLabel(), "Acepto");
@@ -32,7 +32,7 @@ TEST_F(AccessibleElementTest, LabelComesFromCodeElseFromTheTextOnTheObjectOrBelo
     EXPECT_EQ(bare.SpokenLabel(), "");
 
     // The text is read when spoken, not when the element was made.
-    ownText.Object().GetComponent<Text>()->text = "Billete de 500 pesos";
+    ownText.Object().FindComponent<Text>()->text = "Billete de 500 pesos";
     EXPECT_EQ(ownText.SpokenLabel(), "Billete de 500 pesos");
 }
 
@@ -57,13 +57,13 @@ TEST_F(AccessibleElementTest, ActiveWhenShownAndUsable) {
          true},
         {"button not interactable",
          [](AccessibleElement& e, SceneObject&) {
-             e.Object().GetComponent<Button>()->interactable = false;
+             e.Object().FindComponent<Button>()->interactable = false;
          },
          false},
         {"text kind, button off",
          [](AccessibleElement& e, SceneObject&) {
              e.kind = AccessibleKind::Label;
-             e.Object().GetComponent<Button>()->interactable = false;
+             e.Object().FindComponent<Button>()->interactable = false;
          },
          true},
     };
@@ -94,7 +94,7 @@ TEST_F(AccessibleElementTest, InteractClicksTheButtonWhileItIsInteractable) {
     button.Interact();
     EXPECT_EQ(clicks, (std::vector<std::string>{"Accept"}));
 
-    button.Object().GetComponent<Button>()->interactable = false;
+    button.Object().FindComponent<Button>()->interactable = false;
     EXPECT_FALSE(button.IsInteractable());
     button.Interact();
     EXPECT_EQ(clicks.size(), 1u);

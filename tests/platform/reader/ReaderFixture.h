@@ -10,8 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 #include "support/TestApp.h"
 
@@ -32,8 +32,7 @@ protected:
         platform::Services::Set<platform::Speech>(voice);
         reader = platform::InstallScreenReader(true);
         canvas = &app.Engine().CreateObject("Canvas");
-        canvas->AddComponent<platform::Canvas>().referenceResolution = {kScreenWidth,
-                                                                        kScreenHeight};
+        canvas->Attach<platform::Canvas>().referenceResolution = {kScreenWidth, kScreenHeight};
     }
 
     // An object with a rectangle at (x, y) from the screen's top-left corner, w x h.
@@ -41,11 +40,11 @@ protected:
                                  platform::SceneObject* parent = nullptr) {
         platform::SceneObject& object =
             app.Engine().CreateObject(std::move(name), parent ? parent : canvas);
-        platform::RectTransform& rect = object.AddComponent<platform::RectTransform>();
+        platform::UiRect& rect = object.Attach<platform::UiRect>();
         rect.SetAnchors({0, 1}, {0, 1});
         rect.SetPivot({0, 1});
-        rect.SetAnchoredPosition({x, -y});
-        rect.SetSizeDelta({w, h});
+        rect.SetPivotOffset({x, -y});
+        rect.SetSizeOverAnchors({w, h});
         return object;
     }
 
@@ -53,20 +52,20 @@ protected:
     platform::AccessibleElement& AddText(std::string name, std::string text, float x, float y,
                                          platform::SceneObject* parent = nullptr) {
         platform::SceneObject& object = Place(std::move(name), x, y, 50, 20, parent);
-        object.AddComponent<platform::Text>().text = std::move(text);
-        return object.AddComponent<platform::AccessibleElement>();
+        object.Attach<platform::Text>().text = std::move(text);
+        return object.Attach<platform::AccessibleElement>();
     }
 
     // A button with its caption in a child Text; clicks are recorded by name.
     platform::AccessibleElement& AddButton(std::string name, std::string caption, float x,
                                            float y) {
         platform::SceneObject& object = Place(name, x, y);
-        object.AddComponent<platform::Image>();
-        object.AddComponent<platform::Button>().onClick.Add(
-            platform::noOwner, [this, name] { clicks.push_back(name); });
-        Place(name + "Caption", 0, 0, 50, 20, &object).AddComponent<platform::Text>().text =
+        object.Attach<platform::Image>();
+        object.Attach<platform::Button>().onClick.Add(platform::noOwner,
+                                                      [this, name] { clicks.push_back(name); });
+        Place(name + "Caption", 0, 0, 50, 20, &object).Attach<platform::Text>().text =
             std::move(caption);
-        auto& element = object.AddComponent<platform::AccessibleElement>();
+        auto& element = object.Attach<platform::AccessibleElement>();
         element.kind = platform::AccessibleKind::Button;
         return element;
     }

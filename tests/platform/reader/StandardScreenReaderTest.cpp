@@ -53,7 +53,7 @@ TEST_F(StandardScreenReaderTest, FocusOnAnObjectTakesItsFirstElementBelowAndSkip
     SceneObject& panel = Place("Panel", 0, 0, 200, 200);
     AddText("Inner", "Ayuda", 0, 0, &panel);
     AddText("Hidden", "Oculto", 0, 50).Object().SetActive(false);
-    AddButton("Off", "Apagado", 0, 100).Object().GetComponent<Button>()->interactable = false;
+    AddButton("Off", "Apagado", 0, 100).Object().FindComponent<Button>()->interactable = false;
 
     Place("Plain", 0, 150);
 
@@ -79,7 +79,7 @@ TEST_F(StandardScreenReaderTest, OrderPutsManualPositionsFirstThenLinesThenColum
     AddText("ManualFirst", "1", 0, 350).manualPosition = 0;
     AddText("Inactive", "x", 0, 30).Object().SetActive(false);
     AddText("Disabled", "y", 0, 30).SetEnabled(false);
-    AddButton("NotPressable", "z", 0, 30).Object().GetComponent<Button>()->interactable = false;
+    AddButton("NotPressable", "z", 0, 30).Object().FindComponent<Button>()->interactable = false;
 
     reader->RecomputeReadingOrder();
     EXPECT_EQ(OrderNames(), (Names{"ManualFirst", "ManualSecond", "RowTopLeft", "RowTopMiddle",
@@ -100,7 +100,7 @@ TEST_F(StandardScreenReaderTest, OrderOfARootComesBeforeTheRestOfTheScreen) {
 
 TEST_F(StandardScreenReaderTest, ObjectsWithoutARectangleAreOrderedAsTheCameraSeesThem) {
     SceneObject& cameraObject = app.Engine().CreateObject("Camera");
-    cameraObject.AddComponent<SceneCamera>();
+    cameraObject.Attach<SceneCamera>();
     struct Placed {
         const char* name;
         Vec3 position;
@@ -109,7 +109,7 @@ TEST_F(StandardScreenReaderTest, ObjectsWithoutARectangleAreOrderedAsTheCameraSe
     for (const Placed& p : placed) {
         SceneObject& object = app.Engine().CreateObject(p.name);
         object.SetWorldPosition(p.position);
-        object.AddComponent<AccessibleElement>().label = p.name;
+        object.Attach<AccessibleElement>().label = p.name;
     }
     reader->RecomputeReadingOrder();
     EXPECT_EQ(OrderNames(), (Names{"High", "Left", "Right"}));
@@ -119,7 +119,7 @@ TEST_F(StandardScreenReaderTest, NextAndPreviousWalkTheOrderAndCallTheBoundHandl
     AddText("First", "Billete de 20 pesos", 0, 0);
     AddText("Second", "Billete de 50 pesos", 0, 50);
     AddButton("Third", "Familias anteriores", 0, 100);
-    Owning& owner = app.Engine().CreateObject("Owner").AddComponent<Owning>();
+    Owning& owner = app.Engine().CreateObject("Owner").Attach<Owning>();
     int left = 0;
     int right = 0;
 
@@ -163,7 +163,7 @@ TEST_F(StandardScreenReaderTest, NextAndPreviousWalkTheOrderAndCallTheBoundHandl
 TEST_F(StandardScreenReaderTest, AHandlerWhoseOwnerIsDestroyedNeverRuns) {
     AddText("Only", "Solo", 0, 0);
     SceneObject& ownerObject = app.Engine().CreateObject("Owner");
-    Owning& owner = ownerObject.AddComponent<Owning>();
+    Owning& owner = ownerObject.Attach<Owning>();
     bool called = false;
     reader->SetRightBoundHandler(owner, [&] { called = true; });
     reader->SetLeftBoundHandler(ownerObject, [&] { called = true; });
@@ -242,7 +242,7 @@ TEST_F(StandardScreenReaderTest, InterruptibleSpeechCutsAndSkippableSpeechDoesNo
 
 TEST_F(StandardScreenReaderTest, TurningOnAndOffSpeaksTheNoticeOnlyWhenAsked) {
     AddText("Only", "Solo", 0, 0);
-    auto& probe = Place("Probe", 0, 50).AddComponent<ProbeElement>();
+    auto& probe = Place("Probe", 0, 50).Attach<ProbeElement>();
     probe.label = "Sonda";
     reader->SetFocus(&probe.Object());
 
@@ -270,7 +270,7 @@ TEST_F(StandardScreenReaderTest, TurningOnAndOffSpeaksTheNoticeOnlyWhenAsked) {
 TEST_F(StandardScreenReaderTest, DisabledButtonsAreSkippedUnlessTheReaderSpeaksThem) {
     AddText("Title", "Título", 0, 0);
     AccessibleElement& off = AddButton("Off", "Girar", 0, 50);
-    off.Object().GetComponent<Button>()->interactable = false;
+    off.Object().FindComponent<Button>()->interactable = false;
     AddText("Last", "Fin", 0, 100);
 
     reader->Next();
@@ -308,8 +308,8 @@ TEST_F(StandardScreenReaderTest, OrderDropsWhatWentAwayAndFindsAFocusItHasNotSee
 }
 
 TEST_F(StandardScreenReaderTest, ElementsAreInitializedOnceAndHighlightedOnFocusChanges) {
-    auto& a = Place("A", 0, 0).AddComponent<ProbeElement>();
-    auto& b = Place("B", 0, 50).AddComponent<ProbeElement>();
+    auto& a = Place("A", 0, 0).Attach<ProbeElement>();
+    auto& b = Place("B", 0, 50).Attach<ProbeElement>();
     reader->RecomputeReadingOrder();
     reader->RecomputeReadingOrder();
     EXPECT_EQ(a.initializations, 1);
@@ -323,7 +323,7 @@ TEST_F(StandardScreenReaderTest, ElementsAreInitializedOnceAndHighlightedOnFocus
     EXPECT_EQ(Spoken(), (Names{"A", "B", "B"}));
 
     // Focused before any order saw it: initialized first, so it may set its label there.
-    auto& c = Place("C", 0, 100).AddComponent<ProbeElement>();
+    auto& c = Place("C", 0, 100).Attach<ProbeElement>();
     reader->SetFocus(&c.Object());
     EXPECT_EQ(c.initializations, 1);
     EXPECT_EQ(LastSpoken(), "C");
@@ -339,18 +339,18 @@ TEST_F(StandardScreenReaderTest, ASceneChangeForgetsTheOldScreen) {
     bool handlerCalled = false;
     auto screen = [&](Scene& scene) {
         canvas = &scene.CreateObject("Canvas");
-        canvas->AddComponent<Canvas>().referenceResolution = {readertest::kScreenWidth,
-                                                              readertest::kScreenHeight};
+        canvas->Attach<Canvas>().referenceResolution = {readertest::kScreenWidth,
+                                                        readertest::kScreenHeight};
     };
     app.Engine().RegisterScene("One", [&](Scene& scene) {
         screen(scene);
         AddText("OldText", "Antes", 0, 0);
-        Owning& owner = scene.CreateObject("Owner").AddComponent<Owning>();
+        Owning& owner = scene.CreateObject("Owner").Attach<Owning>();
         reader->SetRightBoundHandler(owner, [&] { handlerCalled = true; });
     });
     app.Engine().RegisterScene("Two", [&](Scene& scene) {
         screen(scene);
-        AddText("Welcome", "Bienvenido", 0, 0).Object().AddComponent<FocusOnEnable>();
+        AddText("Welcome", "Bienvenido", 0, 0).Object().Attach<FocusOnEnable>();
         AddText("NewText", "Después", 0, 50);
     });
     app.Engine().LoadScene("One");
@@ -371,7 +371,7 @@ TEST_F(StandardScreenReaderTest, ASceneChangeForgetsTheOldScreen) {
 
     // Kept objects outlive the scene, but not its focus.
     SceneObject& overlay = app.Engine().CreateObject("Overlay");
-    overlay.AddComponent<AccessibleElement>().label = "Aviso";
+    overlay.Attach<AccessibleElement>().label = "Aviso";
     app.Engine().Keep(overlay);
     reader->SetFocus(&overlay);
     EXPECT_EQ(FocusedName(), "Overlay");

@@ -7,27 +7,27 @@
 namespace platform {
 namespace {
 
-Touch At(int finger, Vec2 position, TouchPhase phase, int tapCount = 1) {
+Touch At(int finger, Vec2 position, TouchPhase phase, int taps = 1) {
     Touch touch;
-    touch.fingerId = finger;
+    touch.finger = finger;
     touch.position = position;
     touch.phase = phase;
-    touch.tapCount = tapCount;
+    touch.taps = taps;
     return touch;
 }
 
 // One finger down at `from`, held one frame, up at `to` after `seconds`.
 std::vector<ReaderGesture> Stroke(TouchGestureRecognizer& recognizer, Vec2 from, Vec2 to,
-                                  double seconds, int tapCount = 1) {
+                                  double seconds, int taps = 1) {
     std::vector<ReaderGesture> all;
     auto feed = [&](std::vector<Touch> touches, double time) {
         for (ReaderGesture g : recognizer.Feed(touches, time)) {
             all.push_back(g);
         }
     };
-    feed({At(0, from, TouchPhase::Began, tapCount)}, 1.0);
-    feed({At(0, (from + to) * 0.5f, TouchPhase::Moved, tapCount)}, 1.0 + seconds / 2);
-    feed({At(0, to, TouchPhase::Ended, tapCount)}, 1.0 + seconds);
+    feed({At(0, from, TouchPhase::Down, taps)}, 1.0);
+    feed({At(0, (from + to) * 0.5f, TouchPhase::Move, taps)}, 1.0 + seconds / 2);
+    feed({At(0, to, TouchPhase::Up, taps)}, 1.0 + seconds);
     return all;
 }
 
@@ -37,7 +37,7 @@ TEST(TouchGestureRecognizerTest, QuickHorizontalSwipesAndDoubleTapsBecomeGesture
         Vec2 from;
         Vec2 to;
         double seconds;
-        int tapCount;
+        int taps;
         std::optional<ReaderGesture> gesture;
     };
     const Case cases[] = {
@@ -54,8 +54,7 @@ TEST(TouchGestureRecognizerTest, QuickHorizontalSwipesAndDoubleTapsBecomeGesture
     };
     for (const Case& c : cases) {
         TouchGestureRecognizer recognizer;
-        const std::vector<ReaderGesture> got =
-            Stroke(recognizer, c.from, c.to, c.seconds, c.tapCount);
+        const std::vector<ReaderGesture> got = Stroke(recognizer, c.from, c.to, c.seconds, c.taps);
         const std::vector<ReaderGesture> expected =
             c.gesture ? std::vector<ReaderGesture>{*c.gesture} : std::vector<ReaderGesture>{};
         EXPECT_EQ(got, expected) << c.name;
@@ -64,29 +63,28 @@ TEST(TouchGestureRecognizerTest, QuickHorizontalSwipesAndDoubleTapsBecomeGesture
 
 TEST(TouchGestureRecognizerTest, ASecondFingerOrACancelSpoilsTheStroke) {
     TouchGestureRecognizer recognizer;
-    recognizer.Feed(std::vector<Touch>{At(0, {20, 200}, TouchPhase::Began)}, 0.0);
-    recognizer.Feed(std::vector<Touch>{At(0, {60, 200}, TouchPhase::Moved),
-                                       At(1, {60, 300}, TouchPhase::Began)},
-                    0.1);
+    recognizer.Feed(std::vector<Touch>{At(0, {20, 200}, TouchPhase::Down)}, 0.0);
+    recognizer.Feed(
+        std::vector<Touch>{At(0, {60, 200}, TouchPhase::Move), At(1, {60, 300}, TouchPhase::Down)},
+        0.1);
     EXPECT_TRUE(recognizer
-                    .Feed(std::vector<Touch>{At(0, {120, 200}, TouchPhase::Ended),
-                                             At(1, {60, 300}, TouchPhase::Stationary)},
+                    .Feed(std::vector<Touch>{At(0, {120, 200}, TouchPhase::Up),
+                                             At(1, {60, 300}, TouchPhase::Hold)},
                           0.2)
                     .empty());
 
     TouchGestureRecognizer canceled;
-    canceled.Feed(std::vector<Touch>{At(0, {20, 200}, TouchPhase::Began)}, 0.0);
-    canceled.Feed(std::vector<Touch>{At(0, {120, 200}, TouchPhase::Canceled)}, 0.1);
-    EXPECT_TRUE(
-        canceled.Feed(std::vector<Touch>{At(0, {120, 200}, TouchPhase::Ended)}, 0.2).empty());
+    canceled.Feed(std::vector<Touch>{At(0, {20, 200}, TouchPhase::Down)}, 0.0);
+    canceled.Feed(std::vector<Touch>{At(0, {120, 200}, TouchPhase::Cancel)}, 0.1);
+    EXPECT_TRUE(canceled.Feed(std::vector<Touch>{At(0, {120, 200}, TouchPhase::Up)}, 0.2).empty());
 }
 
 TEST(TouchGestureRecognizerTest, AFingerThatLiftedUnseenDoesNotBlockTheNextStroke) {
     TouchGestureRecognizer recognizer;
-    recognizer.Feed(std::vector<Touch>{At(3, {20, 200}, TouchPhase::Began)}, 0.0);
+    recognizer.Feed(std::vector<Touch>{At(3, {20, 200}, TouchPhase::Down)}, 0.0);
     // Finger 3's release never came; finger 0 swipes later.
-    recognizer.Feed(std::vector<Touch>{At(0, {20, 200}, TouchPhase::Began)}, 5.0);
-    EXPECT_EQ(recognizer.Feed(std::vector<Touch>{At(0, {150, 200}, TouchPhase::Ended)}, 5.2),
+    recognizer.Feed(std::vector<Touch>{At(0, {20, 200}, TouchPhase::Down)}, 5.0);
+    EXPECT_EQ(recognizer.Feed(std::vector<Touch>{At(0, {150, 200}, TouchPhase::Up)}, 5.2),
               (std::vector<ReaderGesture>{ReaderGesture::Next}));
 }
 

@@ -1,7 +1,7 @@
 #include "platform/scene3d/Material.h"
 
 #include "platform/core/Engine.h"
-#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/QuadRenderer.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +35,12 @@ TEST(MaterialTest, RenderersShareMaterialsUntilOneTakesItsOwn) {
     auto shared = std::make_shared<Material>("BotonFamPasadas1");
     shared->SetMainTexture(NamedTexture("template"));
     SceneObject& original = app.Engine().CreateObject("item");
-    MeshRenderer& first = original.AddComponent<MeshRenderer>();
-    first.SetSharedMaterial(shared);
+    QuadRenderer& first = original.Attach<QuadRenderer>();
+    first.SetMainMaterial(shared);
 
-    SceneObject& copy = app.Engine().Instantiate(original);
-    MeshRenderer& second = *copy.GetComponent<MeshRenderer>();
-    EXPECT_EQ(second.SharedMaterial(), shared);
+    SceneObject& copy = app.Engine().Copy(original);
+    QuadRenderer& second = *copy.FindComponent<QuadRenderer>();
+    EXPECT_EQ(second.MainMaterial(), shared);
     EXPECT_FALSE(second.OwnsMaterial());
 
     Material& own = second.OwnMaterial();
@@ -48,26 +48,26 @@ TEST(MaterialTest, RenderersShareMaterialsUntilOneTakesItsOwn) {
     EXPECT_TRUE(second.OwnsMaterial());
     EXPECT_EQ(&second.OwnMaterial(), &own); // made once
     EXPECT_EQ(own.name, "BotonFamPasadas1");
-    EXPECT_EQ(first.SharedMaterial()->MainTexture()->name, "template");
-    EXPECT_EQ(second.SharedMaterial()->MainTexture()->name, "20G");
+    EXPECT_EQ(first.MainMaterial()->MainTexture()->name, "template");
+    EXPECT_EQ(second.MainMaterial()->MainTexture()->name, "20G");
 
     // A copy of a renderer with its own material shares that copy again.
-    SceneObject& third = app.Engine().Instantiate(copy);
-    EXPECT_EQ(third.GetComponent<MeshRenderer>()->SharedMaterial().get(), &own);
-    EXPECT_FALSE(third.GetComponent<MeshRenderer>()->OwnsMaterial());
+    SceneObject& third = app.Engine().Copy(copy);
+    EXPECT_EQ(third.FindComponent<QuadRenderer>()->MainMaterial().get(), &own);
+    EXPECT_FALSE(third.FindComponent<QuadRenderer>()->OwnsMaterial());
 }
 
 TEST(MaterialTest, OwnMaterialsCopiesEveryMaterialInOrder) {
     testsupport::TestApp app;
-    MeshRenderer& renderer = app.Engine().CreateObject("model").AddComponent<MeshRenderer>();
+    QuadRenderer& renderer = app.Engine().CreateObject("model").Attach<QuadRenderer>();
     // None yet: a new default one, held as the renderer's first material.
     Material& fresh = renderer.OwnMaterial();
     EXPECT_TRUE(renderer.OwnsMaterial());
-    EXPECT_EQ(renderer.SharedMaterial().get(), &fresh);
+    EXPECT_EQ(renderer.MainMaterial().get(), &fresh);
     EXPECT_EQ(fresh.renderQueue, renderQueueGeometry);
     auto a = std::make_shared<Material>("a");
     auto b = std::make_shared<Material>("b");
-    renderer.SetSharedMaterials({a, b});
+    renderer.SetMaterials({a, b});
     const std::vector<Material*> own = renderer.OwnMaterials();
     ASSERT_EQ(own.size(), 2u);
     own[0]->renderQueue = 3000;

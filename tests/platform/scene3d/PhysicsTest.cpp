@@ -11,11 +11,11 @@ namespace {
 
 class PhysicsTest : public ::testing::Test {
 protected:
-    BoxCollider& AddBox(std::string name, Vec3 position, std::string tag = "Untagged") {
+    BoxCollider& AddBox(std::string name, Vec3 position, std::string tag = "") {
         SceneObject& object = app.Engine().CreateObject(std::move(name));
         object.SetLocalPosition(position);
         object.SetTag(std::move(tag));
-        return object.AddComponent<BoxCollider>();
+        return object.Attach<BoxCollider>();
     }
 
     testsupport::TestApp app;
@@ -60,7 +60,7 @@ TEST_F(PhysicsTest, TheObjectsTransformAndTheBoxsCentreAndSizeApply) {
     box.center = {1, 0, 0};
     // Turned a quarter about Y, local +X points to world -Z: the long side lies along Z around
     // z = 5 - 1, so the ray enters it at 4 - 2.
-    box.Object().SetLocalEulerAngles({0, 90, 0});
+    box.Object().SetLocalEuler({0, 90, 0});
     std::optional<RaycastHit> hit = Physics::Raycast(ray);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 2.0f, 1e-4);

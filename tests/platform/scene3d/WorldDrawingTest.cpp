@@ -3,8 +3,8 @@
 #include "../ui/OffscreenRig.h"
 #include "platform/core/Engine.h"
 #include "platform/scene3d/Material.h"
-#include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/Projector.h"
+#include "platform/scene3d/QuadRenderer.h"
 #include "platform/scene3d/SceneCamera.h"
 
 #include <cmath>
@@ -29,7 +29,7 @@ protected:
         cameraObject.SetLocalPosition({0, 0, -5});
     }
 
-    MeshRenderer& AddQuad(std::string name, Vec3 position, Vec3 scale, Rgba colour,
+    QuadRenderer& AddQuad(std::string name, Vec3 position, Vec3 scale, Rgba colour,
                           int queue = renderQueueGeometry) {
         SceneObject& object = rig.Create(std::move(name));
         object.SetLocalPosition(position);
@@ -37,14 +37,14 @@ protected:
         auto material = std::make_shared<Material>();
         material->SetMainTexture(uitest::SolidTexture(2, 2, colour));
         material->renderQueue = queue;
-        MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
-        renderer.SetSharedMaterial(material);
+        QuadRenderer& renderer = object.Attach<QuadRenderer>();
+        renderer.SetMainMaterial(material);
         return renderer;
     }
 
     OffscreenRig rig;
     SceneObject& cameraObject = rig.Create("Main Camera");
-    SceneCamera& camera = cameraObject.AddComponent<SceneCamera>();
+    SceneCamera& camera = cameraObject.Attach<SceneCamera>();
 };
 
 TEST_F(WorldDrawingTest, QuadAppearsWhereTheCameraProjectsIt) {
@@ -52,8 +52,8 @@ TEST_F(WorldDrawingTest, QuadAppearsWhereTheCameraProjectsIt) {
     const Texture shot = rig.Shot();
     const Vec2 screen{160, 120};
     // The quad spans x 0..2 and y 0..1 in the world.
-    const Vec3 lowerLeft = camera.WorldToScreenPoint({0, 0, 0}, screen);
-    const Vec3 upperRight = camera.WorldToScreenPoint({2, 1, 0}, screen);
+    const Vec3 lowerLeft = camera.WorldToScreen({0, 0, 0}, screen);
+    const Vec3 upperRight = camera.WorldToScreen({2, 1, 0}, screen);
     EXPECT_NEAR(lowerLeft.x, 80, 1e-3);
     EXPECT_NEAR(lowerLeft.y, 60, 1e-3);
     EXPECT_NEAR(lowerLeft.z, 5, 1e-4);
@@ -74,11 +74,11 @@ TEST_F(WorldDrawingTest, QuadAppearsWhereTheCameraProjectsIt) {
 }
 
 TEST_F(WorldDrawingTest, ScreenPointToRayRetracesWorldToScreenPoint) {
-    cameraObject.SetLocalEulerAngles({10, -20, 0});
+    cameraObject.SetLocalEuler({10, -20, 0});
     const Vec2 screen{160, 120};
     const Vec3 point{0.7f, -0.4f, 3.0f};
-    const Vec3 projected = camera.WorldToScreenPoint(point, screen);
-    const Ray ray = camera.ScreenPointToRay({projected.x, projected.y}, screen);
+    const Vec3 projected = camera.WorldToScreen(point, screen);
+    const Ray ray = camera.RayThroughScreen({projected.x, projected.y}, screen);
     EXPECT_NEAR(ray.direction.Length(), 1.0f, 1e-5);
     const float along = Dot(point - ray.origin, ray.direction);
     EXPECT_NEAR(Distance(ray.GetPoint(along), point), 0.0f, 1e-4);
@@ -106,8 +106,8 @@ TEST_F(WorldDrawingTest, LaterRenderQueuesDrawOnTopWhateverTheirDepth) {
 TEST_F(WorldDrawingTest, InactiveAndDisabledRenderersAndBackFacesWhenCulledAreNotDrawn) {
     AddQuad("inactive", {0, 0, 0}, {1, 1, 1}, kRed).Object().SetActive(false);
     AddQuad("disabled", {0, 0, 0}, {1, 1, 1}, kRed).SetEnabled(false);
-    MeshRenderer& turned = AddQuad("turned", {0, 0, 0}, {1, 1, 1}, kGreen);
-    turned.Object().SetLocalEulerAngles({0, 180, 0});
+    QuadRenderer& turned = AddQuad("turned", {0, 0, 0}, {1, 1, 1}, kGreen);
+    turned.Object().SetLocalEuler({0, 180, 0});
     Texture shot = rig.Shot();
     EXPECT_EQ(OffscreenRig::PixelAt(shot, 80, 60), kGreen);
     turned.OwnMaterial().cullBackFace = true;
@@ -122,7 +122,7 @@ TEST_F(WorldDrawingTest, TextureOffsetRepeatsTheTexture) {
         texture->pixels[i] = 0;
         texture->pixels[i + 2] = 255;
     }
-    MeshRenderer& quad = AddQuad("scrolling", {0, 0, 0}, {2, 2, 1}, kRed);
+    QuadRenderer& quad = AddQuad("scrolling", {0, 0, 0}, {2, 2, 1}, kRed);
     Material& material = quad.OwnMaterial();
     material.SetMainTexture(texture);
     Texture shot = rig.Shot();
@@ -146,9 +146,9 @@ TEST_F(WorldDrawingTest, CameraBackgroundAndNoCameraAtAll) {
 
 TEST_F(WorldDrawingTest, MainCameraPrefersTheTaggedOne) {
     SceneObject& other = rig.Create("other camera");
-    SceneCamera& untagged = other.AddComponent<SceneCamera>();
+    SceneCamera& untagged = other.Attach<SceneCamera>();
     EXPECT_EQ(SceneCamera::Main(), &camera);
-    cameraObject.SetTag("Untagged");
+    cameraObject.SetTag("");
     EXPECT_EQ(SceneCamera::Main(), &camera); // first found
     camera.SetEnabled(false);
     EXPECT_EQ(SceneCamera::Main(), &untagged);
@@ -157,7 +157,7 @@ TEST_F(WorldDrawingTest, MainCameraPrefersTheTaggedOne) {
 TEST_F(WorldDrawingTest, ProjectorIsDrawnAcrossItsFrustum) {
     SceneObject& object = rig.Create("shadow");
     object.SetLocalPosition({0, 0, -4});
-    Projector& projector = object.AddComponent<Projector>();
+    Projector& projector = object.Attach<Projector>();
     projector.fieldOfView = 90;
     projector.aspectRatio = 2;
     projector.drawDistance = 4;

@@ -2,8 +2,8 @@
 #include "platform/device/FakeDevice.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaFitter.h"
+#include "platform/ui/UiRect.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -35,13 +35,13 @@ protected:
         Services::Set<Device>(std::make_shared<FakeDevice>(settings));
     }
 
-    RectTransform& AddRect(SceneObject* parent) {
-        return app.Engine().CreateObject("rect", parent).AddComponent<RectTransform>();
+    UiRect& AddRect(SceneObject* parent) {
+        return app.Engine().CreateObject("rect", parent).Attach<UiRect>();
     }
 
     testsupport::TestApp app;
     SceneObject& canvasObject = app.Engine().CreateObject("Canvas");
-    Canvas& canvas = canvasObject.AddComponent<Canvas>();
+    Canvas& canvas = canvasObject.Attach<Canvas>();
 };
 
 TEST(CanvasScaleTest, MatchesWidthAndHeightByTheMatchValue) {
@@ -77,10 +77,10 @@ TEST_F(RectLayoutTest, RootCanvasCoversTheScreenInCanvasUnits) {
 }
 
 TEST_F(RectLayoutTest, StretchedAnchorsWithOffsetsInsetTheParent) {
-    RectTransform& rect = AddRect(&canvasObject);
+    UiRect& rect = AddRect(&canvasObject);
     rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetOffsetMin({10, 20});
-    rect.SetOffsetMax({-30, -40});
+    rect.SetLowerCornerOffset({10, 20});
+    rect.SetUpperCornerOffset({-30, -40});
     ExpectNear(rect.Size(), Vec2{1040, 1860});
     const auto corners = rect.WorldCorners();
     ExpectNear(corners[0], Vec2{10, 20});
@@ -89,7 +89,7 @@ TEST_F(RectLayoutTest, StretchedAnchorsWithOffsetsInsetTheParent) {
     const auto screen = rect.ScreenCorners();
     ExpectNear(screen[0], Vec2{10, 40});
     ExpectNear(screen[2], Vec2{1050, 1900});
-    ExpectNear(rect.SizeDelta(), Vec2{-40, -60});
+    ExpectNear(rect.SizeOverAnchors(), Vec2{-40, -60});
 }
 
 TEST_F(RectLayoutTest, PivotDecidesWhichPointTheAnchoredPositionPlaces) {
@@ -105,79 +105,79 @@ TEST_F(RectLayoutTest, PivotDecidesWhichPointTheAnchoredPositionPlaces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pivot " << c.pivot.x << "," << c.pivot.y);
-        RectTransform& rect = AddRect(&canvasObject);
-        rect.SetSizeDelta({100, 50});
+        UiRect& rect = AddRect(&canvasObject);
+        rect.SetSizeOverAnchors({100, 50});
         rect.SetPivot(c.pivot);
-        rect.SetAnchoredPosition({0, 0});
+        rect.SetPivotOffset({0, 0});
         ExpectNear(rect.WorldCorners()[0], c.lowerLeft);
     }
 }
 
 TEST_F(RectLayoutTest, OffsetsAnchoredPositionAndSizeDeltaStayConsistent) {
-    RectTransform& rect = AddRect(&canvasObject);
+    UiRect& rect = AddRect(&canvasObject);
     rect.SetPivot({0.25f, 0.75f});
-    rect.SetAnchoredPosition({100, 200});
-    rect.SetSizeDelta({80, 40});
-    ExpectNear(rect.OffsetMin(), Vec2{80, 170});
-    ExpectNear(rect.OffsetMax(), Vec2{160, 210});
+    rect.SetPivotOffset({100, 200});
+    rect.SetSizeOverAnchors({80, 40});
+    ExpectNear(rect.LowerCornerOffset(), Vec2{80, 170});
+    ExpectNear(rect.UpperCornerOffset(), Vec2{160, 210});
 
     // Moving one corner leaves the other where it was.
-    rect.SetOffsetMax({200, 260});
-    ExpectNear(rect.OffsetMin(), Vec2{80, 170});
-    ExpectNear(rect.SizeDelta(), Vec2{120, 90});
-    ExpectNear(rect.AnchoredPosition(), Vec2{110, 237.5f});
+    rect.SetUpperCornerOffset({200, 260});
+    ExpectNear(rect.LowerCornerOffset(), Vec2{80, 170});
+    ExpectNear(rect.SizeOverAnchors(), Vec2{120, 90});
+    ExpectNear(rect.PivotOffset(), Vec2{110, 237.5f});
 
-    rect.SetOffsetMin({0, 0});
-    ExpectNear(rect.OffsetMax(), Vec2{200, 260});
-    ExpectNear(rect.SizeDelta(), Vec2{200, 260});
+    rect.SetLowerCornerOffset({0, 0});
+    ExpectNear(rect.UpperCornerOffset(), Vec2{200, 260});
+    ExpectNear(rect.SizeOverAnchors(), Vec2{200, 260});
 }
 
 TEST_F(RectLayoutTest, UpperAnchorAndUpperRightOffsetLowerAPanelUnderAHeader) {
-    RectTransform& panel = AddRect(&canvasObject);
+    UiRect& panel = AddRect(&canvasObject);
     panel.SetAnchors({0, 0}, {1, 1});
-    panel.SetOffsetMin({0, 0});
-    panel.SetOffsetMax({-12, 0});
+    panel.SetLowerCornerOffset({0, 0});
+    panel.SetUpperCornerOffset({-12, 0});
     panel.SetAnchorMax({1, 0.82f});
-    panel.SetOffsetMax({panel.OffsetMax().x, -18});
+    panel.SetUpperCornerOffset({panel.UpperCornerOffset().x, -18});
     const auto corners = panel.WorldCorners();
     ExpectNear(corners[2], Vec2{1068, 1920 * 0.82f - 18});
     ExpectNear(corners[0], Vec2{0, 0});
 }
 
 TEST_F(RectLayoutTest, ChildrenKeepTheirAnchoredPlaceWhenTheParentResizes) {
-    RectTransform& parent = AddRect(&canvasObject);
-    parent.SetSizeDelta({200, 100});
-    RectTransform& child = AddRect(&parent.Object());
+    UiRect& parent = AddRect(&canvasObject);
+    parent.SetSizeOverAnchors({200, 100});
+    UiRect& child = AddRect(&parent.Object());
     child.SetAnchors({1, 1}, {1, 1});
     child.SetPivot({1, 1});
-    child.SetSizeDelta({20, 10});
-    child.SetAnchoredPosition({-5, -5});
+    child.SetSizeOverAnchors({20, 10});
+    child.SetPivotOffset({-5, -5});
     ExpectNear(child.WorldCorners()[2], Vec2{540 + 100 - 5, 960 + 50 - 5});
 
-    parent.SetSizeDelta({400, 300});
+    parent.SetSizeOverAnchors({400, 300});
     ExpectNear(child.WorldCorners()[2], Vec2{540 + 200 - 5, 960 + 150 - 5});
-    ExpectNear(child.AnchoredPosition(), Vec2{-5, -5});
+    ExpectNear(child.PivotOffset(), Vec2{-5, -5});
 }
 
 TEST_F(RectLayoutTest, MovingTheObjectDirectlyMovesItsAnchoredPosition) {
-    RectTransform& rect = AddRect(&canvasObject);
-    rect.SetAnchoredPosition({10, 10});
+    UiRect& rect = AddRect(&canvasObject);
+    rect.SetPivotOffset({10, 10});
     const Vec3 local = rect.Object().LocalPosition();
     rect.Object().SetLocalPosition(local + Vec3{30, -4, 7});
-    ExpectNear(rect.AnchoredPosition(), Vec2{40, 6});
+    ExpectNear(rect.PivotOffset(), Vec2{40, 6});
     EXPECT_FLOAT_EQ(rect.Object().LocalPosition().z, 7.0f);
 }
 
 TEST_F(RectLayoutTest, RotationAndScaleTurnTheRectangleAboutItsPivot) {
-    RectTransform& rect = AddRect(&canvasObject);
-    rect.SetSizeDelta({100, 40});
+    UiRect& rect = AddRect(&canvasObject);
+    rect.SetSizeOverAnchors({100, 40});
     rect.Object().SetLocalScale({2, 2, 1});
     auto corners = rect.WorldCorners();
     ExpectNear(corners[0], Vec2{440, 920});
     ExpectNear(corners[2], Vec2{640, 1000});
 
     rect.Object().SetLocalScale({1, 1, 1});
-    rect.Object().SetLocalEulerAngles({0, 0, 90});
+    rect.Object().SetLocalEuler({0, 0, 90});
     corners = rect.WorldCorners();
     // A quarter turn stands the 100 x 40 rectangle upright about the centre.
     const float minX = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
@@ -189,8 +189,8 @@ TEST_F(RectLayoutTest, RotationAndScaleTurnTheRectangleAboutItsPivot) {
 }
 
 TEST_F(RectLayoutTest, AspectRatioFitterModes) {
-    RectTransform& parent = AddRect(&canvasObject);
-    parent.SetSizeDelta({400, 200});
+    UiRect& parent = AddRect(&canvasObject);
+    parent.SetSizeOverAnchors({400, 200});
     struct Case {
         AspectRatioFitter::Mode mode;
         float ratio;
@@ -209,9 +209,9 @@ TEST_F(RectLayoutTest, AspectRatioFitterModes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "mode " << static_cast<int>(c.mode) << " ratio " << c.ratio);
-        RectTransform& rect = AddRect(&parent.Object());
-        rect.SetSizeDelta(c.startSize);
-        auto& fitter = rect.Object().AddComponent<AspectRatioFitter>();
+        UiRect& rect = AddRect(&parent.Object());
+        rect.SetSizeOverAnchors(c.startSize);
+        auto& fitter = rect.Object().Attach<AspectRatioFitter>();
         fitter.aspectMode = c.mode;
         fitter.aspectRatio = c.ratio;
         fitter.Apply();
@@ -220,9 +220,9 @@ TEST_F(RectLayoutTest, AspectRatioFitterModes) {
 }
 
 TEST_F(RectLayoutTest, AspectRatioFitterIgnoresABadRatioWithOneErrorLine) {
-    RectTransform& rect = AddRect(&canvasObject);
-    rect.SetSizeDelta({100, 50});
-    auto& fitter = rect.Object().AddComponent<AspectRatioFitter>();
+    UiRect& rect = AddRect(&canvasObject);
+    rect.SetSizeOverAnchors({100, 50});
+    auto& fitter = rect.Object().Attach<AspectRatioFitter>();
     fitter.aspectMode = AspectRatioFitter::Mode::WidthControlsHeight;
     fitter.aspectRatio = 0.0f;
     app.RunFrames(3);
@@ -237,8 +237,8 @@ TEST_F(RectLayoutTest, AspectRatioFitterIgnoresABadRatioWithOneErrorLine) {
 TEST_F(RectLayoutTest, SafeAreaFitterFollowsTheDeviceSafeArea) {
     // The device measures from the top-left: 80 pixels cut at the top, 40 at the bottom.
     SetScreen(1080, 1920, PixelRect{0, 80, 1080, 1800});
-    RectTransform& panel = AddRect(&canvasObject);
-    panel.Object().AddComponent<SafeAreaFitter>();
+    UiRect& panel = AddRect(&canvasObject);
+    panel.Object().Attach<SafeAreaFitter>();
     app.RunFrames(1);
     ExpectNear(panel.AnchorMin(), Vec2{0, 40.0f / 1920});
     ExpectNear(panel.AnchorMax(), Vec2{1, 1840.0f / 1920});

@@ -1,12 +1,12 @@
 #include "OffscreenRig.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Polyline.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,12 @@ protected:
     // from the canvas's lower-left corner.
     Image& AddImage(SceneObject& parent, float x, float y, float w, float h, Color color) {
         SceneObject& object = rig.Create("image", &parent);
-        RectTransform& rect = object.AddComponent<RectTransform>();
+        UiRect& rect = object.Attach<UiRect>();
         rect.SetAnchors({0, 0}, {0, 0});
         rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition({x, y});
-        rect.SetSizeDelta({w, h});
-        Image& image = object.AddComponent<Image>();
+        rect.SetPivotOffset({x, y});
+        rect.SetSizeOverAnchors({w, h});
+        Image& image = object.Attach<Image>();
         image.color = color;
         return image;
     }
@@ -42,7 +42,7 @@ protected:
 
     OffscreenRig rig;
     SceneObject& canvasObject = rig.Create("Canvas");
-    Canvas& canvas = canvasObject.AddComponent<Canvas>();
+    Canvas& canvas = canvasObject.Attach<Canvas>();
 };
 
 TEST_F(UiDrawingTest, ImageFillsItsRectangleOnly) {
@@ -71,10 +71,10 @@ TEST_F(UiDrawingTest, SpriteIsDrawnWithItsColourAndPreservedAspect) {
 TEST_F(UiDrawingTest, AlphaOfColourAndGroupsMultiply) {
     AddImage(canvasObject, 0, 0, 50, 50, Color(1, 1, 1, 0.5f));
     SceneObject& group = rig.Create("group", &canvasObject);
-    RectTransform& groupRect = EnsureRectTransform(group);
+    UiRect& groupRect = EnsureUiRect(group);
     groupRect.SetAnchors({0, 0}, {1, 1});
-    groupRect.SetSizeDelta({0, 0});
-    group.AddComponent<CanvasGroup>().alpha = 0.5f;
+    groupRect.SetSizeOverAnchors({0, 0});
+    group.Attach<UiGroup>().alpha = 0.5f;
     AddImage(group, 100, 0, 50, 50, Color(1, 1, 1, 0.5f));
     const Texture shot = rig.Shot();
     EXPECT_NEAR(At(shot, 25, 25)[0], 128, 2);
@@ -96,8 +96,8 @@ TEST_F(UiDrawingTest, LaterSiblingsDrawOnTopAndInactiveOnesNotAtAll) {
 
 TEST_F(UiDrawingTest, CanvasesDrawInSortOrderAfterEarlierOnes) {
     SceneObject& front = rig.Create("front canvas");
-    front.AddComponent<Canvas>().sortOrder = 5;
-    front.GetComponent<Canvas>()->referenceResolution = {200, 100};
+    front.Attach<Canvas>().sortOrder = 5;
+    front.FindComponent<Canvas>()->referenceResolution = {200, 100};
     AddImage(front, 0, 0, 50, 50, Color(0, 1, 0));
     canvas.sortOrder = 1;
     AddImage(canvasObject, 0, 0, 50, 50, Color(1, 0, 0));
@@ -107,7 +107,7 @@ TEST_F(UiDrawingTest, CanvasesDrawInSortOrderAfterEarlierOnes) {
 
 TEST_F(UiDrawingTest, RectMaskClipsWhatLiesBelowIt) {
     SceneObject& mask = AddImage(canvasObject, 50, 0, 50, 100, Color(0, 0, 0, 0)).Object();
-    mask.AddComponent<RectMask>();
+    mask.Attach<RectMask>();
     AddImage(mask, -50, 0, 200, 100, Color(1, 1, 1));
     const Texture shot = rig.Shot();
     EXPECT_EQ(At(shot, 75, 50), (Rgba{255, 255, 255, 255}));
@@ -120,8 +120,8 @@ TEST_F(UiDrawingTest, RawImageShowsThePartOfItsTextureNamedByItsRectangle) {
     texture->pixels[4] = 0; // right pixel blue
     texture->pixels[6] = 255;
     SceneObject& object = AddImage(canvasObject, 0, 0, 100, 100, Color()).Object();
-    object.GetComponent<Image>()->SetEnabled(false);
-    RawImage& raw = object.AddComponent<RawImage>();
+    object.FindComponent<Image>()->SetEnabled(false);
+    RawImage& raw = object.Attach<RawImage>();
     raw.texture = texture;
     raw.uvRect = {0.5f, 0.0f, 0.5f, 1.0f};
     const Texture shot = rig.Shot();
@@ -132,12 +132,12 @@ TEST_F(UiDrawingTest, RawImageShowsThePartOfItsTextureNamedByItsRectangle) {
 TEST_F(UiDrawingTest, TextIsSetInsideItsRectangle) {
     ASSERT_TRUE(std::filesystem::exists(uitest::TestFontPath())) << "build fajovia_assets first";
     SceneObject& object = rig.Create("text", &canvasObject);
-    RectTransform& rect = object.AddComponent<RectTransform>();
+    UiRect& rect = object.Attach<UiRect>();
     rect.SetAnchors({0, 0}, {0, 0});
     rect.SetPivot({0, 0});
-    rect.SetAnchoredPosition({120, 10});
-    rect.SetSizeDelta({70, 40});
-    Text& text = object.AddComponent<Text>();
+    rect.SetPivotOffset({120, 10});
+    rect.SetSizeOverAnchors({70, 40});
+    Text& text = object.Attach<Text>();
     text.text = "Hola";
     text.fontSize = 20;
     text.color = Color(1, 1, 1);
@@ -160,8 +160,8 @@ TEST_F(UiDrawingTest, TextIsSetInsideItsRectangle) {
 TEST_F(UiDrawingTest, TextScalesWithTheCanvas) {
     ASSERT_TRUE(std::filesystem::exists(uitest::TestFontPath()));
     SceneObject& object = rig.Create("text", &canvasObject);
-    object.AddComponent<RectTransform>().SetSizeDelta({100, 50});
-    Text& text = object.AddComponent<Text>();
+    object.Attach<UiRect>().SetSizeOverAnchors({100, 50});
+    Text& text = object.Attach<Text>();
     text.fontSize = 20;
     text.text = "x";
     EXPECT_EQ(text.PixelFontSize(rig.backend.GetRenderer()), 20);
@@ -172,8 +172,8 @@ TEST_F(UiDrawingTest, TextScalesWithTheCanvas) {
 TEST_F(UiDrawingTest, BestFitShrinksTheTextUntilItFits) {
     ASSERT_TRUE(std::filesystem::exists(uitest::TestFontPath()));
     SceneObject& object = rig.Create("text", &canvasObject);
-    object.AddComponent<RectTransform>().SetSizeDelta({60, 20});
-    Text& text = object.AddComponent<Text>();
+    object.Attach<UiRect>().SetSizeOverAnchors({60, 20});
+    Text& text = object.Attach<Text>();
     text.text = "Una frase larga";
     text.wrap = false;
     text.bestFit = true;
@@ -191,8 +191,8 @@ TEST_F(UiDrawingTest, BestFitShrinksTheTextUntilItFits) {
 
 TEST_F(UiDrawingTest, PolylineOutlinesARectangleWithClosedCorners) {
     SceneObject& object = AddImage(canvasObject, 20, 20, 100, 50, Color()).Object();
-    object.GetComponent<Image>()->SetEnabled(false);
-    Polyline& outline = object.AddComponent<Polyline>();
+    object.FindComponent<Image>()->SetEnabled(false);
+    Polyline& outline = object.Attach<Polyline>();
     outline.points = {{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}};
     outline.lineWidth = 4;
     outline.material = std::make_shared<Material>();

@@ -2,13 +2,13 @@
 #include "platform/backend/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRaycast.h"
+#include "platform/ui/UiRect.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -24,26 +24,26 @@ class UiInputTest : public ::testing::Test {
 protected:
     UiInputTest() : rig(200, 100) {
         canvas.referenceResolution = {200, 100};
-        rig.Create("EventSystem").AddComponent<EventSystem>();
+        rig.Create("PointerRouter").Attach<PointerRouter>();
     }
 
     // x, y, w, h from the screen's top-left corner.
     Image& AddImage(std::string name, SceneObject& parent, float x, float y, float w, float h,
-                    std::string tag = "Untagged") {
+                    std::string tag = "") {
         SceneObject& object = rig.Create(std::move(name), &parent);
         object.SetTag(std::move(tag));
-        RectTransform& rect = object.AddComponent<RectTransform>();
+        UiRect& rect = object.Attach<UiRect>();
         rect.SetAnchors({0, 1}, {0, 1});
         rect.SetPivot({0, 1});
-        rect.SetAnchoredPosition({x, -y});
-        rect.SetSizeDelta({w, h});
-        return object.AddComponent<Image>();
+        rect.SetPivotOffset({x, -y});
+        rect.SetSizeOverAnchors({w, h});
+        return object.Attach<Image>();
     }
 
     Button& AddButton(std::string name, float x, float y, float w, float h,
                       std::vector<std::string>* clicks) {
         Image& image = AddImage(name, canvasObject, x, y, w, h);
-        Button& button = image.Object().AddComponent<Button>();
+        Button& button = image.Object().Attach<Button>();
         button.onClick.Add(noOwner, [clicks, name] { clicks->push_back(name); });
         return button;
     }
@@ -58,7 +58,7 @@ protected:
 
     OffscreenRig rig;
     SceneObject& canvasObject = rig.Create("Canvas");
-    Canvas& canvas = canvasObject.AddComponent<Canvas>();
+    Canvas& canvas = canvasObject.Attach<Canvas>();
 };
 
 TEST_F(UiInputTest, RaycastListsHitsFrontToBackWithTheirTags) {
@@ -72,8 +72,8 @@ TEST_F(UiInputTest, RaycastListsHitsFrontToBackWithTheirTags) {
               (std::vector<std::string>{"front:panelItem", "back:panel"}));
     EXPECT_EQ(Names(RaycastUI({25, 50})), (std::vector<std::string>{"back:panel"}));
     EXPECT_TRUE(RaycastUI({175, 50}).empty());
-    EXPECT_TRUE(IsPointerOverUI({75, 50}));
-    EXPECT_FALSE(IsPointerOverUI({175, 50}));
+    EXPECT_TRUE(PointerHitsUi({75, 50}));
+    EXPECT_FALSE(PointerHitsUi({175, 50}));
 
     const std::vector<UiHit> hits = RaycastUI({75, 50});
     ASSERT_EQ(hits.size(), 2u);
@@ -82,32 +82,31 @@ TEST_F(UiInputTest, RaycastListsHitsFrontToBackWithTheirTags) {
 
 TEST_F(UiInputTest, RaycastSkipsGroupsThatLetRaycastsThroughAndWhatMasksHide) {
     SceneObject& group = rig.Create("group", &canvasObject);
-    RectTransform& groupRect = group.AddComponent<RectTransform>();
+    UiRect& groupRect = group.Attach<UiRect>();
     groupRect.SetAnchors({0, 0}, {1, 1});
-    groupRect.SetSizeDelta({0, 0});
-    group.AddComponent<CanvasGroup>().blocksRaycasts = false;
+    groupRect.SetSizeOverAnchors({0, 0});
+    group.Attach<UiGroup>().blocksPointer = false;
     AddImage("ghost", group, 0, 0, 200, 100);
 
     Image& mask = AddImage("mask", canvasObject, 0, 0, 50, 50);
     mask.raycastTarget = false;
-    mask.Object().AddComponent<RectMask>();
+    mask.Object().Attach<RectMask>();
     AddImage("clipped", mask.Object(), 0, 0, 200, 100);
 
-    EXPECT_EQ(Names(RaycastUI({25, 25})), (std::vector<std::string>{"clipped:Untagged"}));
+    EXPECT_EQ(Names(RaycastUI({25, 25})), (std::vector<std::string>{"clipped:"}));
     EXPECT_TRUE(RaycastUI({100, 75}).empty());
 }
 
 TEST_F(UiInputTest, RaycastPutsHigherSortOrdersFirstAndCanAskOneCanvas) {
     SceneObject& overlayObject = rig.Create("Overlay");
-    Canvas& overlay = overlayObject.AddComponent<Canvas>();
+    Canvas& overlay = overlayObject.Attach<Canvas>();
     overlay.referenceResolution = {200, 100};
     overlay.sortOrder = 10;
     AddImage("low", canvasObject, 0, 0, 100, 100);
     AddImage("high", overlayObject, 0, 0, 100, 100);
 
-    EXPECT_EQ(Names(RaycastUI({10, 10})),
-              (std::vector<std::string>{"high:Untagged", "low:Untagged"}));
-    EXPECT_EQ(Names(RaycastCanvas(canvas, {10, 10})), (std::vector<std::string>{"low:Untagged"}));
+    EXPECT_EQ(Names(RaycastUI({10, 10})), (std::vector<std::string>{"high:", "low:"}));
+    EXPECT_EQ(Names(RaycastCanvas(canvas, {10, 10})), (std::vector<std::string>{"low:"}));
 }
 
 TEST_F(UiInputTest, AClickIsAPressAndAReleaseOverTheSameButton) {
@@ -151,7 +150,7 @@ TEST_F(UiInputTest, OnlyInteractableButtonsClick) {
 
     // A canvas group above that is not interactable blocks it too.
     a.interactable = true;
-    canvasObject.AddComponent<CanvasGroup>().interactable = false;
+    canvasObject.Attach<UiGroup>().interactable = false;
     rig.backend.Script().Tap({50, 50});
     rig.app.RunFrames(3);
     EXPECT_TRUE(clicks.empty());
@@ -164,7 +163,7 @@ TEST_F(UiInputTest, AGraphicInFrontTakesThePressFromTheButtonBehind) {
     AddImage("cover", canvasObject, 0, 0, 100, 100);
     Text& label = AddImage("label holder", canvasObject, 150, 0, 50, 100)
                       .Object()
-                      .AddComponent<Text>(); // shares the object with its image
+                      .Attach<Text>(); // shares the object with its image
     label.raycastTarget = false;
     rig.backend.Script().Tap({50, 50});
     rig.app.RunFrames(3);
@@ -186,19 +185,19 @@ TEST_F(UiInputTest, AClickOnAChildOfAButtonClicksTheButton) {
 TEST_F(UiInputTest, ACopiedButtonKeepsItsPlaceAndItsHandlers) {
     std::vector<std::string> clicks;
     Button& original = AddButton("template", 0, 0, 50, 50, &clicks);
-    SceneObject& copy = rig.app.Engine().Instantiate(original.Object(), &canvasObject);
-    copy.GetComponent<RectTransform>()->SetAnchoredPosition({100, -50});
+    SceneObject& copy = rig.app.Engine().Copy(original.Object(), &canvasObject);
+    copy.FindComponent<UiRect>()->SetPivotOffset({100, -50});
     original.Object().SetActive(false);
-    EXPECT_EQ(Names(RaycastUI({120, 70})), (std::vector<std::string>{"template:Untagged"}));
+    EXPECT_EQ(Names(RaycastUI({120, 70})), (std::vector<std::string>{"template:"}));
     rig.backend.Script().Tap({120, 70});
     rig.app.RunFrames(3);
     EXPECT_EQ(clicks, (std::vector<std::string>{"template"}));
 }
 
-TEST_F(UiInputTest, OnlyTheCurrentEventSystemRoutes) {
+TEST_F(UiInputTest, OnlyTheCurrentPointerRouterRoutes) {
     std::vector<std::string> clicks;
     AddButton("once", 0, 0, 100, 100, &clicks);
-    rig.Create("second EventSystem").AddComponent<EventSystem>();
+    rig.Create("second PointerRouter").Attach<PointerRouter>();
     rig.backend.Script().Tap({50, 50});
     rig.app.RunFrames(3);
     EXPECT_EQ(clicks, (std::vector<std::string>{"once"}));
@@ -213,13 +212,13 @@ TEST_F(UiInputTest, PointerOverUIFollowsTheFramesTouches) {
         void OnFrame() override { step(); }
     };
     int frame = 0;
-    rig.Create("probe").AddComponent<Probe>().step = [&] {
+    rig.Create("probe").Attach<Probe>().step = [&] {
         ++frame;
         if (frame == 2) {
-            overDuringPress = EventSystem::IsPointerOverUI();
+            overDuringPress = PointerRouter::PointerHitsUi();
         }
         if (frame == 6) {
-            overWhileAway = EventSystem::IsPointerOverUI(0);
+            overWhileAway = PointerRouter::PointerHitsUi(0);
         }
     };
     rig.backend.Script().Tap({50, 50});

@@ -3,7 +3,7 @@
 #include "OffscreenRig.h"
 #include "platform/scene3d/Material.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +21,11 @@ class VectorLineTest : public ::testing::Test {
 protected:
     VectorLineTest() : rig(200, 100) {
         canvas.referenceResolution = {200, 100};
-        RectTransform& rect = object.AddComponent<RectTransform>();
+        UiRect& rect = object.Attach<UiRect>();
         rect.SetAnchors({0, 0}, {0, 0});
         rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition({50, 25});
-        rect.SetSizeDelta({100, 50});
+        rect.SetPivotOffset({50, 25});
+        rect.SetSizeOverAnchors({100, 50});
         line.lineWidth = 4;
         line.color = Color(1, 0, 0);
         line.SetPoints({{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}});
@@ -37,9 +37,9 @@ protected:
 
     OffscreenRig rig;
     SceneObject& canvasObject = rig.Create("Canvas");
-    Canvas& canvas = canvasObject.AddComponent<Canvas>();
+    Canvas& canvas = canvasObject.Attach<Canvas>();
     SceneObject& object = rig.Create("Outline", &canvasObject);
-    VectorLine& line = object.AddComponent<VectorLine>();
+    VectorLine& line = object.Attach<VectorLine>();
 };
 
 TEST_F(VectorLineTest, NothingShowsUntilDrawn) {

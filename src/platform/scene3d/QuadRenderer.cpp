@@ -1,18 +1,18 @@
-#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/QuadRenderer.h"
 
 #include "platform/core/SceneObject.h"
 
 namespace platform {
 
-MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Component(other), castShadows(other.castShadows), materials(other.materials),
+QuadRenderer::QuadRenderer(const QuadRenderer& other)
+    : Component(other), shadows(other.shadows), materials(other.materials),
       owned(other.materials.size(), false) {}
 
-std::shared_ptr<Material> MeshRenderer::SharedMaterial() const {
+std::shared_ptr<Material> QuadRenderer::MainMaterial() const {
     return materials.empty() ? nullptr : materials.front();
 }
 
-void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+void QuadRenderer::SetMainMaterial(std::shared_ptr<Material> material) {
     if (materials.empty()) {
         materials.push_back(std::move(material));
         owned.push_back(false);
@@ -22,12 +22,12 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     owned.front() = false;
 }
 
-void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) {
+void QuadRenderer::SetMaterials(std::vector<std::shared_ptr<Material>> list) {
     materials = std::move(list);
     owned.assign(materials.size(), false);
 }
 
-Material& MeshRenderer::Own(std::size_t index) {
+Material& QuadRenderer::Own(std::size_t index) {
     if (!owned[index]) {
         materials[index] = materials[index] ? std::make_shared<Material>(*materials[index])
                                             : std::make_shared<Material>();
@@ -36,7 +36,7 @@ Material& MeshRenderer::Own(std::size_t index) {
     return *materials[index];
 }
 
-Material& MeshRenderer::OwnMaterial() {
+Material& QuadRenderer::OwnMaterial() {
     if (materials.empty()) {
         materials.push_back(nullptr);
         owned.push_back(false);
@@ -44,7 +44,7 @@ Material& MeshRenderer::OwnMaterial() {
     return Own(0);
 }
 
-std::vector<Material*> MeshRenderer::OwnMaterials() {
+std::vector<Material*> QuadRenderer::OwnMaterials() {
     std::vector<Material*> result;
     for (std::size_t i = 0; i < materials.size(); ++i) {
         result.push_back(&Own(i));
@@ -52,14 +52,16 @@ std::vector<Material*> MeshRenderer::OwnMaterials() {
     return result;
 }
 
-bool MeshRenderer::OwnsMaterial(std::size_t index) const {
+bool QuadRenderer::OwnsMaterial(std::size_t index) const {
     return index < owned.size() && owned[index];
 }
 
-std::array<Vec3, 4> MeshRenderer::WorldCorners() const {
+std::array<Vec3, 4> QuadRenderer::WorldCorners() const {
     const Mat4 world = Object().WorldMatrix();
-    return {world.TransformPoint({-0.5f, 0.5f, 0.0f}), world.TransformPoint({0.5f, 0.5f, 0.0f}),
-            world.TransformPoint({0.5f, -0.5f, 0.0f}), world.TransformPoint({-0.5f, -0.5f, 0.0f})};
+    return {world.LocalToWorldPoint({-0.5f, 0.5f, 0.0f}),
+            world.LocalToWorldPoint({0.5f, 0.5f, 0.0f}),
+            world.LocalToWorldPoint({0.5f, -0.5f, 0.0f}),
+            world.LocalToWorldPoint({-0.5f, -0.5f, 0.0f})};
 }
 
 } // namespace platform

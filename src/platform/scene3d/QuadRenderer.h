@@ -17,19 +17,19 @@
 
 namespace platform {
 
-class MeshRenderer : public Component {
+class QuadRenderer : public Component {
 public:
-    MeshRenderer() = default;
+    QuadRenderer() = default;
     // The copy shares the original's materials and owns none of them.
-    MeshRenderer(const MeshRenderer& other);
+    QuadRenderer(const QuadRenderer& other);
 
     // Stored for the scenes that switch it; drawing has no shadows.
-    bool castShadows = false;
+    bool shadows = false;
 
-    std::shared_ptr<Material> SharedMaterial() const;
-    void SetSharedMaterial(std::shared_ptr<Material> material);
-    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> list);
+    std::shared_ptr<Material> MainMaterial() const;
+    void SetMainMaterial(std::shared_ptr<Material> material);
+    const std::vector<std::shared_ptr<Material>>& Materials() const { return materials; }
+    void SetMaterials(std::vector<std::shared_ptr<Material>> list);
 
     // The first material as this renderer's own copy (a new default material when it has none).
     Material& OwnMaterial();

@@ -8,11 +8,11 @@ namespace platform {
 
 class SceneObject;
 
-class CanvasGroup : public Component {
+class UiGroup : public Component {
 public:
     float alpha = 1.0f;
     bool interactable = true;
-    bool blocksRaycasts = true;
+    bool blocksPointer = true;
 };
 
 // The product of the alphas of the enabled groups at and above `object`.
@@ -20,6 +20,6 @@ float GroupAlpha(const SceneObject& object);
 // False when an enabled group at or above `object` is not interactable.
 bool GroupsAllowInteraction(const SceneObject& object);
 // False when an enabled group at or above `object` lets ray casts through.
-bool GroupsBlockRaycasts(const SceneObject& object);
+bool GroupsBlockPointer(const SceneObject& object);
 
 } // namespace platform

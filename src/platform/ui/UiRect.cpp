@@ -1,4 +1,4 @@
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -15,43 +15,43 @@ float Side(Vec2 a, Vec2 b, Vec2 p) {
 
 } // namespace
 
-RectTransform::RectTransform() {
+UiRect::UiRect() {
     const Vec3 local = Object().LocalPosition();
     writtenLocal = {local.x, local.y};
 }
 
-RectTransform* RectTransform::ParentRect() const {
+UiRect* UiRect::ParentRect() const {
     SceneObject* parent = Object().Parent();
     if (!parent) {
         return nullptr;
     }
-    if (RectTransform* rect = parent->GetComponent<RectTransform>()) {
+    if (UiRect* rect = parent->FindComponent<UiRect>()) {
         return rect;
     }
     // A canvas always has a rectangle, even before anything asked for it.
-    return parent->GetComponent<Canvas>() ? &EnsureRectTransform(*parent) : nullptr;
+    return parent->FindComponent<Canvas>() ? &EnsureUiRect(*parent) : nullptr;
 }
 
-LocalRect RectTransform::SyncUp() const {
-    const Canvas* canvas = Object().GetComponent<Canvas>();
+LocalRect UiRect::SyncUp() const {
+    const Canvas* canvas = Object().FindComponent<Canvas>();
     const Canvas* rootCanvas = canvas && canvas->IsRootCanvas() ? canvas : nullptr;
-    const RectTransform* parentRect = rootCanvas ? nullptr : ParentRect();
+    const UiRect* parentRect = rootCanvas ? nullptr : ParentRect();
     return SyncWithParent(parentRect ? parentRect->SyncUp() : LocalRect{}, rootCanvas);
 }
 
-LocalRect RectTransform::SyncWithParent(const LocalRect& parent, const Canvas* rootCanvas) const {
+LocalRect UiRect::SyncWithParent(const LocalRect& parent, const Canvas* rootCanvas) const {
     SceneObject& object = Object();
     const Vec3 local = object.LocalPosition();
     if (local.x != writtenLocal.x || local.y != writtenLocal.y) {
-        anchoredPosition += Vec2{local.x, local.y} - writtenLocal;
+        pivotOffset += Vec2{local.x, local.y} - writtenLocal;
     }
     if (rootCanvas) {
-        rootCanvas->DriveRect(const_cast<RectTransform&>(*this));
+        rootCanvas->DriveRect(const_cast<UiRect&>(*this));
     }
     const Vec2 parentSize = parent.Size();
     const Vec2 reference =
         parent.min + Scale(parentSize, anchorMin + Scale(pivot, anchorMax - anchorMin));
-    const Vec2 target = reference + anchoredPosition;
+    const Vec2 target = reference + pivotOffset;
     if (target.x != local.x || target.y != local.y) {
         object.SetLocalPosition({target.x, target.y, local.z});
     }
@@ -62,77 +62,77 @@ LocalRect RectTransform::SyncWithParent(const LocalRect& parent, const Canvas* r
     return {min, min + size};
 }
 
-void RectTransform::Sync() const {
+void UiRect::Sync() const {
     SyncUp();
 }
 
-void RectTransform::SetAnchorMin(Vec2 value) {
+void UiRect::SetAnchorMin(Vec2 value) {
     SetAnchors(value, anchorMax);
 }
 
-void RectTransform::SetAnchorMax(Vec2 value) {
+void UiRect::SetAnchorMax(Vec2 value) {
     SetAnchors(anchorMin, value);
 }
 
-void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+void UiRect::SetAnchors(Vec2 min, Vec2 max) {
     SyncUp();
     anchorMin = min;
     anchorMax = max;
     SyncUp();
 }
 
-void RectTransform::SetPivot(Vec2 value) {
+void UiRect::SetPivot(Vec2 value) {
     SyncUp();
     pivot = value;
     SyncUp();
 }
 
-Vec2 RectTransform::AnchoredPosition() const {
+Vec2 UiRect::PivotOffset() const {
     SyncUp();
-    return anchoredPosition;
+    return pivotOffset;
 }
 
-void RectTransform::SetAnchoredPosition(Vec2 value) {
+void UiRect::SetPivotOffset(Vec2 value) {
     SyncUp();
-    anchoredPosition = value;
+    pivotOffset = value;
     SyncUp();
 }
 
-void RectTransform::SetSizeDelta(Vec2 value) {
+void UiRect::SetSizeOverAnchors(Vec2 value) {
     SyncUp();
     sizeDelta = value;
 }
 
-Vec2 RectTransform::OffsetMin() const {
+Vec2 UiRect::LowerCornerOffset() const {
     SyncUp();
-    return anchoredPosition - Scale(sizeDelta, pivot);
+    return pivotOffset - Scale(sizeDelta, pivot);
 }
 
-Vec2 RectTransform::OffsetMax() const {
+Vec2 UiRect::UpperCornerOffset() const {
     SyncUp();
-    return anchoredPosition + Scale(sizeDelta, Vec2::One() - pivot);
+    return pivotOffset + Scale(sizeDelta, Vec2::One() - pivot);
 }
 
-void RectTransform::SetOffsetMin(Vec2 value) {
-    const Vec2 change = value - OffsetMin();
+void UiRect::SetLowerCornerOffset(Vec2 value) {
+    const Vec2 change = value - LowerCornerOffset();
     sizeDelta -= change;
-    anchoredPosition += Scale(change, Vec2::One() - pivot);
+    pivotOffset += Scale(change, Vec2::One() - pivot);
     SyncUp();
 }
 
-void RectTransform::SetOffsetMax(Vec2 value) {
-    const Vec2 change = value - OffsetMax();
+void UiRect::SetUpperCornerOffset(Vec2 value) {
+    const Vec2 change = value - UpperCornerOffset();
     sizeDelta += change;
-    anchoredPosition += Scale(change, pivot);
+    pivotOffset += Scale(change, pivot);
     SyncUp();
 }
 
-LocalRect RectTransform::Rect() const {
+LocalRect UiRect::Rect() const {
     return SyncUp();
 }
 
-void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
-    const RectTransform* parentRect = ParentRect();
+void UiRect::SetSizeAlong(int axis, float size) {
+    const UiRect* parentRect = ParentRect();
     const Vec2 parentSize = parentRect ? parentRect->Size() : Vec2{};
     const Vec2 span = Scale(parentSize, anchorMax - anchorMin);
     SyncUp();
@@ -143,34 +143,34 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     }
 }
 
-std::array<Vec3, 4> RectTransform::WorldCorners() const {
+std::array<Vec3, 4> UiRect::WorldCorners() const {
     const LocalRect rect = SyncUp();
     const Mat4 world = Object().WorldMatrix();
-    return {world.TransformPoint({rect.min.x, rect.min.y, 0.0f}),
-            world.TransformPoint({rect.min.x, rect.max.y, 0.0f}),
-            world.TransformPoint({rect.max.x, rect.max.y, 0.0f}),
-            world.TransformPoint({rect.max.x, rect.min.y, 0.0f})};
+    return {world.LocalToWorldPoint({rect.min.x, rect.min.y, 0.0f}),
+            world.LocalToWorldPoint({rect.min.x, rect.max.y, 0.0f}),
+            world.LocalToWorldPoint({rect.max.x, rect.max.y, 0.0f}),
+            world.LocalToWorldPoint({rect.max.x, rect.min.y, 0.0f})};
 }
 
-std::array<Vec2, 4> RectTransform::ScreenCorners() const {
+std::array<Vec2, 4> UiRect::ScreenCorners() const {
     return ScreenCornersOf(SyncUp());
 }
 
-std::array<Vec2, 4> RectTransform::ScreenCornersOf(const LocalRect& rect) const {
+std::array<Vec2, 4> UiRect::ScreenCornersOf(const LocalRect& rect) const {
     SyncUp();
     return platform::ScreenCornersOf(Object().WorldMatrix(), rect, CurrentScreenSize().y);
 }
 
 std::array<Vec2, 4> ScreenCornersOf(const Mat4& world, const LocalRect& rect, float screenHeight) {
     const auto toScreen = [&](float x, float y) {
-        const Vec3 p = world.TransformPoint({x, y, 0.0f});
+        const Vec3 p = world.LocalToWorldPoint({x, y, 0.0f});
         return Vec2{p.x, screenHeight - p.y};
     };
     return {toScreen(rect.min.x, rect.max.y), toScreen(rect.max.x, rect.max.y),
             toScreen(rect.max.x, rect.min.y), toScreen(rect.min.x, rect.min.y)};
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 point) const {
+bool UiRect::ContainsScreenPoint(Vec2 point) const {
     return QuadContains(ScreenCorners(), point);
 }
 
@@ -190,11 +190,11 @@ bool QuadContains(const std::array<Vec2, 4>& corners, Vec2 point) {
     return area != 0.0f && !(anyPositive && anyNegative);
 }
 
-RectTransform& EnsureRectTransform(SceneObject& object) {
-    if (RectTransform* rect = object.GetComponent<RectTransform>()) {
+UiRect& EnsureUiRect(SceneObject& object) {
+    if (UiRect* rect = object.FindComponent<UiRect>()) {
         return *rect;
     }
-    return object.AddComponent<RectTransform>();
+    return object.Attach<UiRect>();
 }
 
 Vec2 ScreenToCanvasWorld(Vec2 screenPoint) {

@@ -33,9 +33,9 @@ struct LocalRect {
     bool operator==(const LocalRect&) const = default;
 };
 
-class RectTransform : public Component {
+class UiRect : public Component {
 public:
-    RectTransform();
+    UiRect();
 
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
@@ -47,18 +47,18 @@ public:
     void SetPivot(Vec2 value);
 
     // The pivot's distance from the anchors' reference point.
-    Vec2 AnchoredPosition() const;
-    void SetAnchoredPosition(Vec2 value);
+    Vec2 PivotOffset() const;
+    void SetPivotOffset(Vec2 value);
     // The size minus the distance between the anchors (the size itself for joined anchors).
-    Vec2 SizeDelta() const { return sizeDelta; }
-    void SetSizeDelta(Vec2 value);
+    Vec2 SizeOverAnchors() const { return sizeDelta; }
+    void SetSizeOverAnchors(Vec2 value);
 
     // The lower-left corner's distance from the lower-left anchor, and the upper-right corner's
     // from the upper-right anchor. Setting one moves that corner only.
-    Vec2 OffsetMin() const;
-    Vec2 OffsetMax() const;
-    void SetOffsetMin(Vec2 value);
-    void SetOffsetMax(Vec2 value);
+    Vec2 LowerCornerOffset() const;
+    Vec2 UpperCornerOffset() const;
+    void SetLowerCornerOffset(Vec2 value);
+    void SetUpperCornerOffset(Vec2 value);
 
     // The rectangle in its own space (relative to the pivot) and its size.
     LocalRect Rect() const;
@@ -67,7 +67,7 @@ public:
     float Height() const { return Rect().Height(); }
     // Sets the size delta so that the rectangle gets this width (axis 0) or height (axis 1)
     // with the current anchors.
-    void SetSizeWithCurrentAnchors(int axis, float size);
+    void SetSizeAlong(int axis, float size);
 
     // The corners in world space (canvas space for a screen canvas: pixels, origin at the
     // bottom-left, y up), in the order bottom-left, top-left, top-right, bottom-right.
@@ -81,7 +81,7 @@ public:
     bool ContainsScreenPoint(Vec2 point) const;
 
     // The nearest rectangle above this one, or null.
-    RectTransform* ParentRect() const;
+    UiRect* ParentRect() const;
 
     // Brings the object's local position up to date with the anchored position and the parent's
     // rectangle; every read and write does it, so callers rarely need to.
@@ -102,13 +102,13 @@ private:
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100.0f, 100.0f};
-    mutable Vec2 anchoredPosition;
+    mutable Vec2 pivotOffset;
     // The local position last written, to notice direct moves of the object.
     mutable Vec2 writtenLocal;
 };
 
 // The object's rectangle, added with defaults when it has none.
-RectTransform& EnsureRectTransform(SceneObject& object);
+UiRect& EnsureUiRect(SceneObject& object);
 
 // Whether a point lies inside a convex quad given by its corners in either winding order.
 bool QuadContains(const std::array<Vec2, 4>& corners, Vec2 point);

@@ -1,4 +1,4 @@
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiGroup.h"
 
 #include "platform/core/SceneObject.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 template <class F> void ForEachGroup(const SceneObject& object, F&& visit) {
     for (const SceneObject* o = &object; o; o = o->Parent()) {
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+        for (const UiGroup* group : o->FindComponents<UiGroup>()) {
             if (group->Enabled()) {
                 visit(*group);
             }
@@ -20,21 +20,19 @@ template <class F> void ForEachGroup(const SceneObject& object, F&& visit) {
 
 float GroupAlpha(const SceneObject& object) {
     float alpha = 1.0f;
-    ForEachGroup(object, [&](const CanvasGroup& group) { alpha *= group.alpha; });
+    ForEachGroup(object, [&](const UiGroup& group) { alpha *= group.alpha; });
     return alpha;
 }
 
 bool GroupsAllowInteraction(const SceneObject& object) {
     bool allowed = true;
-    ForEachGroup(object,
-                 [&](const CanvasGroup& group) { allowed = allowed && group.interactable; });
+    ForEachGroup(object, [&](const UiGroup& group) { allowed = allowed && group.interactable; });
     return allowed;
 }
 
-bool GroupsBlockRaycasts(const SceneObject& object) {
+bool GroupsBlockPointer(const SceneObject& object) {
     bool blocks = true;
-    ForEachGroup(object,
-                 [&](const CanvasGroup& group) { blocks = blocks && group.blocksRaycasts; });
+    ForEachGroup(object, [&](const UiGroup& group) { blocks = blocks && group.blocksPointer; });
     return blocks;
 }
 

@@ -16,7 +16,7 @@ namespace platform {
 class Button;
 struct Touch;
 
-class EventSystem : public Component {
+class PointerRouter : public Component {
 public:
     void OnFrame() override;
     void OnDisabled() override;
@@ -26,16 +26,16 @@ public:
 
     // Whether any of this frame's touches is over a UI ray cast target (asked now, so it holds
     // for steps that run before the event system's).
-    static bool IsPointerOverUI();
-    // Whether this frame's touch of `fingerId` is over a UI ray cast target.
-    static bool IsPointerOverUI(int fingerId);
+    static bool PointerHitsUi();
+    // Whether this frame's touch of `finger` is over a UI ray cast target.
+    static bool PointerHitsUi(int finger);
 
     // The first active event system of the loaded scenes, or null.
-    static EventSystem* Current();
+    static PointerRouter* Current();
 
 private:
     struct Press {
-        int fingerId;
+        int finger;
         Ref<Button> button;
     };
     std::vector<Press> presses;

@@ -1,4 +1,4 @@
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerRouter.h"
 
 #include "platform/backend/Input.h"
 #include "platform/core/Engine.h"
@@ -16,10 +16,10 @@ Button* ButtonUnder(Vec2 screenPoint) {
     if (hits.empty()) {
         return nullptr;
     }
-    return hits.front().object->GetComponentInParent<Button>();
+    return hits.front().object->FindComponentAbove<Button>();
 }
 
-void EventSystem::OnFrame() {
+void PointerRouter::OnFrame() {
     // With two in the loaded scenes, only the first routes, so nothing is clicked twice.
     if (Current() != this) {
         return;
@@ -35,7 +35,7 @@ void EventSystem::OnFrame() {
     }
 }
 
-void EventSystem::OnDisabled() {
+void PointerRouter::OnDisabled() {
     for (Press& press : presses) {
         if (Button* button = press.button.Get()) {
             button->PointerUp(false);
@@ -44,73 +44,71 @@ void EventSystem::OnDisabled() {
     presses.clear();
 }
 
-void EventSystem::ProcessTouches(std::span<const Touch> touches) {
+void PointerRouter::ProcessTouches(std::span<const Touch> touches) {
     for (const Touch& touch : touches) {
-        const auto pressOf = std::find_if(presses.begin(), presses.end(), [&](const Press& p) {
-            return p.fingerId == touch.fingerId;
-        });
+        const auto pressOf = std::find_if(presses.begin(), presses.end(),
+                                          [&](const Press& p) { return p.finger == touch.finger; });
         Button* under = ButtonUnder(touch.position);
 
         switch (touch.phase) {
-        case TouchPhase::Began: {
+        case TouchPhase::Down: {
             if (pressOf != presses.end()) {
                 presses.erase(pressOf);
             }
             if (under) {
                 under->PointerDown();
                 if (under->IsPressed()) {
-                    presses.push_back(Press{touch.fingerId, under});
+                    presses.push_back(Press{touch.finger, under});
                 }
             }
             break;
         }
-        case TouchPhase::Ended:
-        case TouchPhase::Canceled: {
+        case TouchPhase::Up:
+        case TouchPhase::Cancel: {
             if (pressOf == presses.end()) {
                 break;
             }
             Button* pressed = pressOf->button.Get();
             presses.erase(pressOf);
             if (pressed) {
-                const bool over = touch.phase == TouchPhase::Ended && under == pressed;
+                const bool over = touch.phase == TouchPhase::Up && under == pressed;
                 pressed->PointerUp(over);
             }
             break;
         }
-        case TouchPhase::Moved:
-        case TouchPhase::Stationary:
+        case TouchPhase::Move:
+        case TouchPhase::Hold:
             break;
         }
     }
 }
 
-bool EventSystem::IsPointerOverUI() {
+bool PointerRouter::PointerHitsUi() {
     const Input* input = Services::TryGet<Input>();
     if (!input) {
         return false;
     }
     const std::span<const Touch> touches = input->Touches();
-    return std::any_of(touches.begin(), touches.end(), [](const Touch& touch) {
-        return platform::IsPointerOverUI(touch.position);
-    });
+    return std::any_of(touches.begin(), touches.end(),
+                       [](const Touch& touch) { return platform::PointerHitsUi(touch.position); });
 }
 
-bool EventSystem::IsPointerOverUI(int fingerId) {
+bool PointerRouter::PointerHitsUi(int finger) {
     const Input* input = Services::TryGet<Input>();
     if (!input) {
         return false;
     }
     const std::span<const Touch> touches = input->Touches();
     return std::any_of(touches.begin(), touches.end(), [&](const Touch& touch) {
-        return touch.fingerId == fingerId && platform::IsPointerOverUI(touch.position);
+        return touch.finger == finger && platform::PointerHitsUi(touch.position);
     });
 }
 
-EventSystem* EventSystem::Current() {
+PointerRouter* PointerRouter::Current() {
     if (!Engine::Exists()) {
         return nullptr;
     }
-    for (EventSystem* system : Engine::Current().FindComponents<EventSystem>()) {
+    for (PointerRouter* system : Engine::Current().FindComponentsInScene<PointerRouter>()) {
         if (system->Enabled()) {
             return system;
         }
