@@ -2,11 +2,11 @@
 // some three hundred pictures, as the header, carousel texts and element panels add up to. Every
 // tap and every touch routing step pays this once.
 #include "platform/core/Engine.h"
+#include "platform/render/ScreenArea.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRaycast.h"
 #include "platform/ui/UiRect.h"
-#include "platform/ui/UiScreen.h"
 #include "support/TestApp.h"
 
 #include <benchmark/benchmark.h>

@@ -1,26 +1,21 @@
 # Small helpers so that adding a source file never means editing a CMakeLists.txt.
 
 # fajovia_library(NAME DIRS dir... [DEPS target...])
-# A static library of every .cpp below the given folders of src/; an interface library while the
-# folders hold no sources yet.
+# A static library of every .cpp below the given folders of src/, which must exist.
 function(fajovia_library name)
     cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
     set(sources "")
     foreach(dir IN LISTS ARG_DIRS)
+        if(NOT IS_DIRECTORY "${PROJECT_SOURCE_DIR}/src/${dir}")
+            message(FATAL_ERROR "${name}: there is no folder src/${dir}")
+        endif()
         file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
         list(APPEND sources ${found})
     endforeach()
-    if(sources)
-        add_library(${name} STATIC ${sources})
-        target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src"
-                                                  "${PROJECT_BINARY_DIR}/generated")
-        target_link_libraries(${name} PUBLIC ${ARG_DEPS} fajovia_warnings)
-    else()
-        add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src"
-                                                     "${PROJECT_BINARY_DIR}/generated")
-        target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src"
+                                              "${PROJECT_BINARY_DIR}/generated")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} fajovia_warnings)
 endfunction()
 
 # fajovia_tests(NAME DIRS dir... [DEPS target...])

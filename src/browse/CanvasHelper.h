@@ -7,9 +7,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vec2.h"
+#include "platform/render/ScreenArea.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
-#include "platform/ui/UiScreen.h"
 
 #include <vector>
 

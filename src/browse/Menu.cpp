@@ -2,9 +2,9 @@
 
 #include "app/AppSettings.h"
 #include "app/DataValuesBetweenScenes.h"
+#include "browse/CarouselTouchHandler.h"
 #include "browse/MenuItem.h"
 #include "browse/SwipeHandler.h"
-#include "browse/TrevlinTouchHandler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
@@ -107,8 +107,8 @@ void Menu::OnEnabled() {
     }
     LayOut();
 
-    if (!Object().FindComponent<TouchHandler>()) {
-        Object().Attach<TouchHandler>();
+    if (!Object().FindComponent<CarouselTouchHandler>()) {
+        Object().Attach<CarouselTouchHandler>();
     }
     SwipeHandler* swipes = Object().FindComponent<SwipeHandler>();
     _swipeHandler = swipes ? swipes : &Object().Attach<SwipeHandler>();

@@ -6,12 +6,12 @@
 #include "browse/AccessibleBill.h"
 #include "browse/BillSorting.h"
 #include "browse/CalendarDate.h"
+#include "browse/CarouselTouchHandler.h"
 #include "browse/CatalogueFallback.h"
 #include "browse/Menu.h"
 #include "browse/MenuItem.h"
 #include "browse/SortBills.h"
 #include "browse/SwipeHandler.h"
-#include "browse/TrevlinTouchHandler.h"
 #include "catalogue/DataManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -65,8 +65,8 @@ void MenuManager::OnStarted() {
         pausedReader = true;
         auto* swipes = Object().FindComponent<Trevlin::SwipeHandler>();
         (swipes ? *swipes : Object().Attach<Trevlin::SwipeHandler>()).SetEnabled(false);
-        auto* taps = Object().FindComponent<Trevlin::TouchHandler>();
-        (taps ? *taps : Object().Attach<Trevlin::TouchHandler>()).handleTouches = false;
+        auto* taps = Object().FindComponent<Trevlin::CarouselTouchHandler>();
+        (taps ? *taps : Object().Attach<Trevlin::CarouselTouchHandler>()).handleTouches = false;
         platform::Ref<MenuManager> self(this);
         reader->SetLeftBoundHandler(*this, [self] {
             MenuManager* manager = self.Get();

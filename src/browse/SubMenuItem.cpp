@@ -2,8 +2,8 @@
 
 #include "browse/Menu.h"
 #include "browse/MenuItem.h"
-#include "platform/backend/Input.h"
 #include "platform/core/Services.h"
+#include "platform/input/Input.h"
 #include "platform/scene3d/Physics.h"
 #include "platform/scene3d/SceneCamera.h"
 

@@ -1,10 +1,10 @@
 #include "browse/SwipeHandler.h"
 
 #include "browse/Menu.h"
-#include "platform/backend/Input.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Services.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "scenes/HeaderBar.h"
 
-#include "app/BackButtonBehaviour.h"
 #include "app/ButtonAgradecimientos.h"
 #include "app/ButtonContractBehaviour.h"
+#include "browse/BackButtonBehaviour.h"
 #include "browse/ButtonHelpBehaviour.h"
 #include "browse/CanvasHelper.h"
 #include "browse/HeaderManager.h"
-#include "browse/TouchHandler.h"
+#include "browse/HeaderTouchHandler.h"
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
 #include "platform/ui/Button.h"
@@ -203,7 +203,7 @@ HeaderBar BuildHeaderBar(platform::Scene& scene, const HeaderBarOptions& options
     bar.panelMainMenu = &mainMenu;
     bar.panelHelpMenu = &helpMenu;
 
-    auto& touches = canvas.Attach<TouchHandler>();
+    auto& touches = canvas.Attach<HeaderTouchHandler>();
     touches.headerManager = manager;
     touches.m_Raycaster = canvas.FindComponent<platform::Canvas>();
     return bar;

@@ -5,13 +5,13 @@
 #include "browse/AccessibleBill.h"
 #include "browse/CanvasHelper.h"
 #include "browse/CarouselDrawOrder.h"
+#include "browse/CarouselTouchHandler.h"
 #include "browse/HeaderManager.h"
 #include "browse/Menu.h"
 #include "browse/MenuItem.h"
 #include "browse/MenuManager.h"
 #include "browse/SortBills.h"
 #include "browse/SwipeHandler.h"
-#include "browse/TrevlinTouchHandler.h"
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
 #include "platform/scene3d/BoxCollider.h"
@@ -55,7 +55,7 @@ MenuManager& MakeCarousel(platform::Scene& scene) {
     // The manager enables it once the items exist.
     menu.SetEnabled(false);
     carousel.Attach<Trevlin::SwipeHandler>();
-    carousel.Attach<Trevlin::TouchHandler>();
+    carousel.Attach<Trevlin::CarouselTouchHandler>();
     carousel.Attach<CarouselDrawOrder>();
 
     platform::SceneObject& item = scene.CreateObject("Item", &carousel);

@@ -2,10 +2,10 @@
 // buttons placed by anchors, the way a scene's author would lay them out.
 #pragma once
 
-#include "platform/backend/TextStyle.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
+#include "platform/render/TextStyle.h"
 #include "platform/ui/Sprite.h"
 
 #include <string>

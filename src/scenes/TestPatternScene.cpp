@@ -9,6 +9,7 @@
 #include "platform/math/Quat.h"
 #include "platform/media/Texture.h"
 #include "platform/reader/AccessibleElement.h"
+#include "platform/render/ScreenArea.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/QuadRenderer.h"
 #include "platform/scene3d/SceneCamera.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiScreen.h"
 #include "scenes/SceneKit.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "scenes/TopicPage.h"
 
-#include "app/ScrollPanel.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollPanel.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
 

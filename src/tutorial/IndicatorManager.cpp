@@ -1,12 +1,12 @@
 #include "tutorial/IndicatorManager.h"
 
-#include "platform/backend/Input.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
+#include "platform/input/Input.h"
 #include "platform/reader/ScreenReader.h"
+#include "platform/render/ScreenArea.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
-#include "platform/ui/UiScreen.h"
 
 #include <stdexcept>
 #include <string>

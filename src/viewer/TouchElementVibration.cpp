@@ -1,9 +1,9 @@
 #include "viewer/TouchElementVibration.h"
 
 #include "app/DataValuesBetweenScenes.h"
-#include "platform/backend/Input.h"
 #include "platform/core/Services.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRaycast.h"

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "app/AppServices.h"
-#include "platform/backend/InputCollector.h"
-#include "platform/backend/ScriptedInput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
+#include "platform/input/InputCollector.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/reader/ReaderGestures.h"
 
 namespace apptest {
 
@@ -18,6 +19,7 @@ public:
             PollAppServices();
             script.Step(engine.FrameTime());
             collector.BuildFrame(engine.RealTimePrecise());
+            platform::ApplyReaderGestures(collector.Frame());
         });
     }
     ~TestTouches() {

@@ -2,10 +2,10 @@
 // a camera, where an object shows on the screen, and what the screen reader said.
 #pragma once
 
+#include "browse/CarouselTouchHandler.h"
 #include "browse/Menu.h"
 #include "browse/MenuItem.h"
 #include "browse/SwipeHandler.h"
-#include "browse/TrevlinTouchHandler.h"
 #include "catalogue/Bill.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
@@ -73,7 +73,9 @@ struct CarouselRig {
     Trevlin::SwipeHandler& Swipes() const {
         return *object->FindComponent<Trevlin::SwipeHandler>();
     }
-    Trevlin::TouchHandler& Taps() const { return *object->FindComponent<Trevlin::TouchHandler>(); }
+    Trevlin::CarouselTouchHandler& Taps() const {
+        return *object->FindComponent<Trevlin::CarouselTouchHandler>();
+    }
 };
 
 // Where the object's origin shows on the screen, in pixels from the top-left corner.

@@ -4,7 +4,7 @@
 #include "app/TestTouches.h"
 #include "browse/CanvasHelper.h"
 #include "browse/HeaderManager.h"
-#include "browse/TouchHandler.h"
+#include "browse/HeaderTouchHandler.h"
 #include "platform/reader/StandardScreenReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -106,7 +106,7 @@ protected:
 
 TEST_F(HeaderReaderTest, WithTheReaderOnTheTouchRoutingIsOffAndOpeningMovesTheFocusIn) {
     EXPECT_TRUE(fx.App().HasLogLine("Disabled!! **********"));
-    EXPECT_FALSE(header.root->FindComponent<TouchHandler>()->Enabled());
+    EXPECT_FALSE(header.root->FindComponent<HeaderTouchHandler>()->Enabled());
 
     header.manager->ShowMainMenuPanel();
     EXPECT_NE(reader->FocusedObject(), &header.panelMainMenu->Child(0));

@@ -265,7 +265,7 @@ TEST_F(MainUIReaderTest, TheFocusGoesToTheLastNoteAfterAFrameAndTheTouchHandlers
     Open();
     EXPECT_FALSE(reader->IsPaused());
     EXPECT_FALSE(Carousel().FindComponent<Trevlin::SwipeHandler>()->Enabled());
-    EXPECT_FALSE(Carousel().FindComponent<Trevlin::TouchHandler>()->handleTouches);
+    EXPECT_FALSE(Carousel().FindComponent<Trevlin::CarouselTouchHandler>()->handleTouches);
     ASSERT_EQ(reader->FocusedObject(), &Item(0).Object());
     EXPECT_EQ(browsetest::Spoken().back(), "Billete de 50 pesos");
     std::vector<std::string> labels;

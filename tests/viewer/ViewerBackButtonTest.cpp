@@ -1,7 +1,7 @@
 // The header's back button on the viewer closes the element panel, then the information panel,
 // and only then leaves for the carousel, without touching the back history.
 #include "ViewerFixture.h"
-#include "app/BackButtonBehaviour.h"
+#include "browse/BackButtonBehaviour.h"
 #include "platform/ui/Button.h"
 #include "viewer/BilleteInfo.h"
 #include "viewer/ElementoInfo.h"

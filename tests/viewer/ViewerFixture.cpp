@@ -5,6 +5,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/media/GifTestFiles.h"
+#include "platform/reader/ReaderGestures.h"
 #include "scenes/BilleteMainScene.h"
 
 #include <cstdio>
@@ -60,6 +61,7 @@ ViewerTest::ViewerTest() {
         PollAppServices();
         script.Step(platform::FrameTime());
         collector.BuildFrame(Engine().RealTimePrecise());
+        platform::ApplyReaderGestures(collector.Frame());
     });
     app.AddScene(std::string(scenenames::BilleteMain), BuildBilleteMain);
 }

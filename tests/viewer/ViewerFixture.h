@@ -5,10 +5,10 @@
 
 #include "app/DataValuesBetweenScenes.h"
 #include "app/SceneNames.h"
-#include "platform/backend/InputCollector.h"
-#include "platform/backend/ScriptedInput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
+#include "platform/input/InputCollector.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/media/ImageDecoding.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/ui/UiRect.h"

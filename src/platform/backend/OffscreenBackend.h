@@ -2,8 +2,8 @@
 // headless runs, screenshots and pixel tests; input comes only from the script.
 #pragma once
 
-#include "platform/backend/Backend.h"
 #include "platform/backend/SdlRenderer.h"
+#include "platform/compose/Backend.h"
 
 #include <memory>
 

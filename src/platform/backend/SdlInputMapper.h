@@ -3,7 +3,7 @@
 // window's quit and focus events.
 #pragma once
 
-#include "platform/backend/InputCollector.h"
+#include "platform/input/InputCollector.h"
 
 #include <SDL_events.h>
 #include <cstdint>

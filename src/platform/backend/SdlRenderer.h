@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/backend/GpuTextureCache.h"
-#include "platform/backend/ProjectedQuad.h"
-#include "platform/backend/Renderer.h"
 #include "platform/backend/TextRenderer.h"
+#include "platform/render/ProjectedQuad.h"
+#include "platform/render/Renderer.h"
 
 #include <SDL_render.h>
 #include <filesystem>

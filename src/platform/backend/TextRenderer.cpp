@@ -1,7 +1,7 @@
 #include "platform/backend/TextRenderer.h"
 
-#include "platform/backend/TextLayout.h"
 #include "platform/core/Log.h"
+#include "platform/render/TextLayout.h"
 
 #include <SDL_ttf.h>
 #include <algorithm>

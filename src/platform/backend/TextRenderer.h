@@ -4,9 +4,9 @@
 // used are dropped once the cache outgrows its budget.
 #pragma once
 
-#include "platform/backend/TextStyle.h"
 #include "platform/math/Vec2.h"
 #include "platform/media/Texture.h"
+#include "platform/render/TextStyle.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -32,8 +32,8 @@ public:
         int lineCount = 0;
     };
 
-    static constexpr int minFontSize = 1;
-    static constexpr int maxFontSize = 400;
+    static constexpr int minFontSize = kMinFontSize;
+    static constexpr int maxFontSize = kMaxFontSize;
     // No rendered text is taller or wider than this; what lies beyond is not drawn.
     static constexpr int maxTextureSide = 8192;
 

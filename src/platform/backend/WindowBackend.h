@@ -3,9 +3,9 @@
 // one when no accelerated one is available. Mouse, touch and keys arrive through SdlInputMapper.
 #pragma once
 
-#include "platform/backend/Backend.h"
 #include "platform/backend/SdlInputMapper.h"
 #include "platform/backend/SdlRenderer.h"
+#include "platform/compose/Backend.h"
 
 #include <memory>
 #include <string>

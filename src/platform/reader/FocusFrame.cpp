@@ -1,10 +1,10 @@
 #include "platform/reader/FocusFrame.h"
 
-#include "platform/backend/Renderer.h"
 #include "platform/core/Services.h"
 #include "platform/reader/AccessibleElement.h"
 #include "platform/reader/ReadingOrder.h"
 #include "platform/reader/ScreenReader.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 

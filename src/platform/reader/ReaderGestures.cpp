@@ -1,9 +1,9 @@
 #include "platform/reader/ReaderGestures.h"
 
-#include "platform/backend/Input.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorBoundary.h"
 #include "platform/core/Services.h"
+#include "platform/input/Input.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/reader/TouchGestureRecognizer.h"
 
@@ -43,15 +43,15 @@ void Apply(ScreenReader& reader, ReaderGesture gesture) {
 
 } // namespace
 
-bool ReaderTakesTouches() {
-    const ScreenReader* reader = Services::TryGet<ScreenReader>();
-    return reader != nullptr && reader->IsEnabled();
-}
-
-void ApplyReaderGestures(const Input& input) {
+void ApplyReaderGestures(Input& input) {
     TouchState& touches = Touches();
     ScreenReader* reader = Services::TryGet<ScreenReader>();
-    if (reader == nullptr || !reader->IsEnabled() || !Engine::Exists()) {
+    if (reader == nullptr || !reader->IsEnabled()) {
+        touches.recognizer.Reset();
+        return;
+    }
+    input.TakeTouches();
+    if (!Engine::Exists()) {
         touches.recognizer.Reset();
         return;
     }

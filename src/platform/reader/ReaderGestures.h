@@ -9,12 +9,8 @@ class Input;
 
 // Next, Previous and Activate (from the keyboard, a script, or a swipe or double tap) go to the
 // ScreenReader service's Next(), Previous() and Activate(), in the order they came; Back is left
-// to the app. Nothing happens while the reader is off or there is none. Touches still reach the
-// UI: the screens switch their own touch handling off while the reader is on.
-void ApplyReaderGestures(const Input& input);
-
-// Whether the screen reader is on, so that touch input belongs to its gestures rather than to
-// the UI under the finger.
-bool ReaderTakesTouches();
+// to the app. While the reader is on, the frame's touches are marked as taken, so that the UI
+// under the finger does not act on them. Nothing happens while the reader is off or there is none.
+void ApplyReaderGestures(Input& input);
 
 } // namespace platform

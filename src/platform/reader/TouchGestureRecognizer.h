@@ -3,7 +3,7 @@
 // double tap activates the focused element.
 #pragma once
 
-#include "platform/backend/Input.h"
+#include "platform/input/Input.h"
 
 #include <optional>
 #include <span>

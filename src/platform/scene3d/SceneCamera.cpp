@@ -2,7 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/math/MathUtil.h"
-#include "platform/ui/UiScreen.h"
+#include "platform/render/ScreenArea.h"
 
 #include <cmath>
 

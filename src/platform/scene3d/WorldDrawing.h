@@ -3,8 +3,8 @@
 // is no depth buffer, so nearer things must come later), ties in scene order.
 #pragma once
 
-#include "platform/backend/Renderer.h"
 #include "platform/math/Vec2.h"
+#include "platform/render/Renderer.h"
 
 #include <vector>
 

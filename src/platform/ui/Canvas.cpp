@@ -2,8 +2,8 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/math/MathUtil.h"
+#include "platform/render/ScreenArea.h"
 #include "platform/ui/UiRect.h"
-#include "platform/ui/UiScreen.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "platform/ui/CanvasDrawing.h"
 
-#include "platform/backend/Renderer.h"
 #include "platform/core/ErrorBoundary.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiTraversal.h"

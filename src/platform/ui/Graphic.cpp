@@ -1,9 +1,9 @@
 #include "platform/ui/Graphic.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/render/ScreenArea.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
-#include "platform/ui/UiScreen.h"
 
 namespace platform {
 

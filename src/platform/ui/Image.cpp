@@ -1,6 +1,6 @@
 #include "platform/ui/Image.h"
 
-#include "platform/backend/Renderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UiRect.h"
 
 namespace platform {

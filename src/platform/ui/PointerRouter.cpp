@@ -1,9 +1,8 @@
 #include "platform/ui/PointerRouter.h"
 
-#include "platform/backend/Input.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
-#include "platform/reader/ScreenReader.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRaycast.h"
 
@@ -24,13 +23,9 @@ void PointerRouter::OnFrame() {
     if (Current() != this) {
         return;
     }
-    // While the screen reader is on, touches are its gestures (swipes move the focus, a double
-    // tap activates), as on a phone: they must not also press what lies under the finger.
-    if (const ScreenReader* reader = Services::TryGet<ScreenReader>();
-        reader && reader->IsEnabled()) {
-        return;
-    }
-    if (const Input* input = Services::TryGet<Input>()) {
+    // Touches the screen reader took as its gestures (swipes move the focus, a double tap
+    // activates), as on a phone, must not also press what lies under the finger.
+    if (const Input* input = Services::TryGet<Input>(); input && !input->TouchesTaken()) {
         ProcessTouches(input->Touches());
     }
 }

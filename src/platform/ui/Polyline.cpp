@@ -1,7 +1,7 @@
 #include "platform/ui/Polyline.h"
 
-#include "platform/backend/Renderer.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UiRect.h"
 
 namespace platform {

@@ -2,8 +2,8 @@
 // `uvRect` names in texture coordinates (0..1 from the top-left corner).
 #pragma once
 
-#include "platform/backend/Renderer.h"
 #include "platform/media/Texture.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
 
 #include <memory>

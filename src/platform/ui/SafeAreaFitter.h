@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/ui/UiScreen.h"
+#include "platform/render/ScreenArea.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 // is none.
 #pragma once
 
-#include "platform/backend/Renderer.h"
 #include "platform/math/Vec2.h"
 #include "platform/media/Texture.h"
+#include "platform/render/Renderer.h"
 
 #include <memory>
 #include <string>

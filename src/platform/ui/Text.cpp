@@ -1,8 +1,7 @@
 #include "platform/ui/Text.h"
 
-#include "platform/backend/Renderer.h"
-#include "platform/backend/TextRenderer.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>
@@ -13,8 +12,7 @@ namespace platform {
 namespace {
 
 int ClampFontSize(float size) {
-    return std::clamp(static_cast<int>(std::lround(size)), TextRenderer::minFontSize,
-                      TextRenderer::maxFontSize);
+    return std::clamp(static_cast<int>(std::lround(size)), kMinFontSize, kMaxFontSize);
 }
 
 } // namespace

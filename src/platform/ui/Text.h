@@ -2,7 +2,7 @@
 // line spacing. Sizes are in canvas units and scale with the canvas like everything else.
 #pragma once
 
-#include "platform/backend/TextStyle.h"
+#include "platform/render/TextStyle.h"
 #include "platform/ui/Graphic.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "platform/ui/UiRect.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/render/ScreenArea.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UiScreen.h"
 
 namespace platform {
 

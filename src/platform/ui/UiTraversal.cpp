@@ -1,12 +1,12 @@
 #include "platform/ui/UiTraversal.h"
 
 #include "platform/core/Engine.h"
+#include "platform/render/ScreenArea.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
-#include "platform/ui/UiScreen.h"
 
 #include <algorithm>
 

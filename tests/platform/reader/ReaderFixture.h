@@ -7,12 +7,12 @@
 #include "platform/reader/AccessibleElement.h"
 #include "platform/reader/RecordingVoice.h"
 #include "platform/reader/StandardScreenReader.h"
+#include "platform/render/ScreenArea.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
-#include "platform/ui/UiScreen.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/reader/ReaderGestures.h"
 
 #include "ReaderFixture.h"
-#include "platform/backend/InputCollector.h"
+#include "platform/input/InputCollector.h"
 
 namespace platform {
 namespace {
@@ -64,16 +64,16 @@ TEST_F(ReaderGesturesTest, SwipesAndADoubleTapDriveTheReaderWhileItIsOn) {
 
 TEST_F(ReaderGesturesTest, NothingHappensWhileTheReaderIsOff) {
     reader->SetEnabled(false, false);
-    EXPECT_FALSE(ReaderTakesTouches());
     input.Gesture(ReaderGesture::Next);
     app.RunFrames(1);
+    EXPECT_FALSE(input.Frame().TouchesTaken());
     Stroke({20, 300}, {150, 300});
     EXPECT_EQ(reader->FocusedElement(), nullptr);
     EXPECT_TRUE(Spoken().empty());
 
     reader->SetEnabled(true, false);
-    EXPECT_TRUE(ReaderTakesTouches());
     Stroke({20, 300}, {150, 300});
+    EXPECT_TRUE(input.Frame().TouchesTaken());
     EXPECT_EQ(FocusedName(), "First");
 }
 

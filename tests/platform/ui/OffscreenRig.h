@@ -3,11 +3,11 @@
 // take the screen size from the surface, noted here before the first frame.
 #pragma once
 
-#include "platform/backend/EngineHooks.h"
 #include "platform/backend/OffscreenBackend.h"
+#include "platform/compose/EngineHooks.h"
+#include "platform/compose/RenderScene.h"
 #include "platform/core/Services.h"
-#include "platform/scene3d/RenderScene.h"
-#include "platform/ui/UiScreen.h"
+#include "platform/render/ScreenArea.h"
 #include "support/TestApp.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 #include "OffscreenRig.h"
-#include "platform/backend/Input.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
