@@ -21,7 +21,6 @@
 #include "platform/script/ScriptRunner.h"
 #include "scenes/AppScenes.h"
 
-#include <SDL_video.h>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -167,15 +166,6 @@ platform::PixelRect ScaleArea(platform::PixelRect area, platform::PixelSize from
             static_cast<int>(area.width * sx), static_cast<int>(area.height * sy)};
 }
 
-// The display's own rate when SDL knows it.
-double DisplayRate(const platform::WindowBackend& window) {
-    SDL_DisplayMode mode;
-    if (SDL_GetWindowDisplayMode(window.NativeWindow(), &mode) == 0 && mode.refresh_rate > 0) {
-        return mode.refresh_rate;
-    }
-    return 60.0;
-}
-
 int RunWindow(const ProgramOptions& options) {
     if (!HasDisplay()) {
         std::cerr << "fajovia: no display (DISPLAY or WAYLAND_DISPLAY is not set); run it with "
@@ -214,7 +204,7 @@ int RunWindow(const ProgramOptions& options) {
 
     platform::FrameLoop loop(
         *engine, *window,
-        platform::FramePacer(platform::PacingMode::RealTime, DisplayRate(*window)),
+        platform::FramePacer(platform::PacingMode::RealTime, window->DisplayRate()),
         platform::FrameHooks{PollAppServices, [&](const platform::Input& input) {
                                  if (input.Resized()) {
                                      followWindow();

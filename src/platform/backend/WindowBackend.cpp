@@ -83,4 +83,12 @@ void WindowBackend::PollEvents() {
     }
 }
 
+double WindowBackend::DisplayRate() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) {
+        return mode.refresh_rate;
+    }
+    return 60.0;
+}
+
 } // namespace platform

@@ -38,6 +38,8 @@ public:
     // Whether the renderer draws in software (the fallback, or asked for).
     bool Software() const { return software; }
     SDL_Window* NativeWindow() const { return window; }
+    // Frames per second of the display the window is on; 60 when the system does not say.
+    double DisplayRate() const;
 
 protected:
     void PollEvents() override;
