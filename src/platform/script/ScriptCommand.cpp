@@ -1,6 +1,7 @@
 #include "platform/script/ScriptCommand.h"
 
 #include "platform/ar/TrackerError.h"
+#include "platform/script/ScriptVerbs.h"
 
 #include <charconv>
 #include <cmath>
@@ -14,45 +15,6 @@ namespace {
 // Longer waits are surely typos, and a run must end. Larger counts (frames, vibrations) too.
 constexpr float maxSeconds = 24.0f * 3600.0f;
 constexpr int maxCount = 10'000'000;
-
-enum class Shape { None, Text, Numbers, SecondsThenText, File, Reader, Tracker, KeyValue };
-
-struct VerbInfo {
-    ScriptVerb verb;
-    Shape shape;
-    // Numbers: how many (points first, then seconds or a frame count).
-    int numbers = 0;
-};
-
-const std::map<std::string, VerbInfo, std::less<>>& Verbs() {
-    static const std::map<std::string, VerbInfo, std::less<>> verbs = {
-        {"tap", {ScriptVerb::Tap, Shape::Numbers, 2}},
-        {"tap-text", {ScriptVerb::TapText, Shape::Text}},
-        {"tap-object", {ScriptVerb::TapObject, Shape::Text}},
-        {"swipe", {ScriptVerb::Swipe, Shape::Numbers, 5}},
-        {"hold", {ScriptVerb::Hold, Shape::Numbers, 3}},
-        {"back", {ScriptVerb::Back, Shape::None}},
-        {"wait", {ScriptVerb::Wait, Shape::Numbers, 1}},
-        {"frames", {ScriptVerb::Frames, Shape::Numbers, 1}},
-        {"wait-scene", {ScriptVerb::WaitScene, Shape::SecondsThenText}},
-        {"wait-text", {ScriptVerb::WaitText, Shape::SecondsThenText}},
-        {"screenshot", {ScriptVerb::Screenshot, Shape::File}},
-        {"expect-scene", {ScriptVerb::ExpectScene, Shape::Text}},
-        {"expect-text", {ScriptVerb::ExpectText, Shape::Text}},
-        {"expect-no-text", {ScriptVerb::ExpectNoText, Shape::Text}},
-        {"expect-spoken", {ScriptVerb::ExpectSpoken, Shape::Text}},
-        {"clear-spoken", {ScriptVerb::ClearSpoken, Shape::None}},
-        {"expect-open", {ScriptVerb::ExpectOpen, Shape::Text}},
-        {"expect-vibrations", {ScriptVerb::ExpectVibrations, Shape::Numbers, 1}},
-        {"expect-object", {ScriptVerb::ExpectObject, Shape::Text}},
-        {"expect-no-object", {ScriptVerb::ExpectNoObject, Shape::Text}},
-        {"reader", {ScriptVerb::ReaderNext, Shape::Reader}},
-        {"tracker", {ScriptVerb::Tracker, Shape::Tracker}},
-        {"set-pref", {ScriptVerb::SetPref, Shape::KeyValue}},
-        {"expect-pref", {ScriptVerb::ExpectPref, Shape::KeyValue}},
-    };
-    return verbs;
-}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -157,28 +119,21 @@ void CheckScreenshotPath(const std::string& file, int line) {
     }
 }
 
-void ParseNumbers(ScriptCommand& command, const VerbInfo& info, std::string_view verb,
-                  std::string_view rest) {
+std::string_view OnlyWord(const ScriptCommand& command, std::string_view rest,
+                          std::string_view what) {
     const std::vector<std::string_view> words = Words(rest);
-    if (static_cast<int>(words.size()) != info.numbers) {
-        throw ScriptError(command.line, std::string(verb) + " needs " +
-                                            std::to_string(info.numbers) + " number" +
-                                            (info.numbers == 1 ? "" : "s"));
+    if (words.size() != 1) {
+        throw ScriptError(command.line, command.name + " needs " + std::string(what));
     }
-    switch (info.verb) {
-    case ScriptVerb::Frames:
-        command.frames = ParseCount(words[0], command.line, "a frame count");
-        return;
-    case ScriptVerb::ExpectVibrations:
-        command.count = ParseCount(words[0], command.line, "a vibration count");
-        return;
-    case ScriptVerb::Wait:
-        command.seconds = ParseSeconds(words[0], command.line);
-        return;
-    default:
-        break;
+    return words[0];
+}
+
+void ParsePoints(ScriptCommand& command, int count, std::string_view rest) {
+    const std::vector<std::string_view> words = Words(rest);
+    if (static_cast<int>(words.size()) != count) {
+        throw ScriptError(command.line, command.name + " needs " + std::to_string(count) +
+                                            " number" + (count == 1 ? "" : "s"));
     }
-    // Pairs of coordinates, then the seconds when the count is odd.
     std::size_t i = 0;
     for (; i + 1 < words.size(); i += 2) {
         command.points.push_back(
@@ -189,24 +144,31 @@ void ParseNumbers(ScriptCommand& command, const VerbInfo& info, std::string_view
     }
 }
 
-void ParseReader(ScriptCommand& command, std::string_view rest) {
-    static const std::map<std::string, ScriptVerb, std::less<>> actions = {
-        {"next", ScriptVerb::ReaderNext},         {"previous", ScriptVerb::ReaderPrevious},
-        {"activate", ScriptVerb::ReaderActivate}, {"on", ScriptVerb::ReaderOn},
-        {"off", ScriptVerb::ReaderOff},
-    };
-    const auto found = actions.find(rest);
-    if (found == actions.end()) {
-        throw ScriptError(command.line,
-                          "reader needs next, previous, activate, on or off: " + std::string(rest));
+void ParseChoice(ScriptCommand& command, std::string_view choices, std::string_view rest) {
+    std::string_view left = choices;
+    while (!left.empty()) {
+        const std::size_t bar = left.find('|');
+        if (left.substr(0, bar) == rest) {
+            command.text = std::string(rest);
+            return;
+        }
+        left = bar == std::string_view::npos ? std::string_view{} : left.substr(bar + 1);
     }
-    command.verb = found->second;
+    std::string listed(choices);
+    std::string readable;
+    for (std::size_t at = 0; at < listed.size();) {
+        const std::size_t bar = listed.find('|', at);
+        const std::string word = listed.substr(at, bar - at);
+        readable += readable.empty() ? word : (bar == std::string::npos ? " or " : ", ") + word;
+        at = bar == std::string::npos ? listed.size() : bar + 1;
+    }
+    throw ScriptError(command.line, command.name + " needs " + readable + ": " + std::string(rest));
 }
 
-void ParseKeyValue(ScriptCommand& command, std::string_view verb, std::string_view rest) {
+void ParseKeyValue(ScriptCommand& command, std::string_view rest) {
     const auto [key, value] = SplitWord(rest);
     if (key.empty() || value.empty()) {
-        throw ScriptError(command.line, std::string(verb) + " needs a KEY and a VALUE");
+        throw ScriptError(command.line, command.name + " needs a KEY and a VALUE");
     }
     command.key = std::string(key);
     command.text = DecodeScriptText(value);
@@ -257,52 +219,58 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line, int lineNumb
         return std::nullopt;
     }
     const auto [verb, rest] = SplitWord(trimmed);
-    const auto found = Verbs().find(verb);
-    if (found == Verbs().end()) {
+    const ScriptVerb* row = FindScriptVerb(verb);
+    if (row == nullptr) {
         throw ScriptError(lineNumber, "unknown command: " + std::string(verb));
     }
-    const VerbInfo& info = found->second;
     ScriptCommand command;
-    command.verb = info.verb;
+    command.verb = row;
+    command.name = std::string(verb);
     command.line = lineNumber;
     command.source = std::string(trimmed);
-    switch (info.shape) {
-    case Shape::None:
+    switch (row->shape) {
+    case ArgumentShape::None:
         if (!rest.empty()) {
-            throw ScriptError(lineNumber, std::string(verb) + " takes nothing after it");
+            throw ScriptError(lineNumber, command.name + " takes nothing after it");
         }
         break;
-    case Shape::Text:
+    case ArgumentShape::Text:
         command.text = RequireText(verb, rest, lineNumber);
         break;
-    case Shape::Numbers:
-        ParseNumbers(command, info, verb, rest);
+    case ArgumentShape::Points:
+        ParsePoints(command, row->numbers, rest);
         break;
-    case Shape::SecondsThenText: {
+    case ArgumentShape::Seconds:
+        command.seconds = ParseSeconds(OnlyWord(command, rest, "1 number"), lineNumber);
+        break;
+    case ArgumentShape::Count:
+        command.count = ParseCount(OnlyWord(command, rest, "1 number"), lineNumber, row->counted);
+        break;
+    case ArgumentShape::SecondsThenText: {
         const auto [seconds, text] = SplitWord(rest);
         if (seconds.empty()) {
-            throw ScriptError(lineNumber, std::string(verb) + " needs SECONDS and a text");
+            throw ScriptError(lineNumber, command.name + " needs SECONDS and a text");
         }
         command.seconds = ParseSeconds(seconds, lineNumber);
         command.text = RequireText(verb, text, lineNumber);
         break;
     }
-    case Shape::File:
+    case ArgumentShape::File:
         command.text = RequireText(verb, rest, lineNumber);
         CheckScreenshotPath(command.text, lineNumber);
         break;
-    case Shape::Reader:
-        ParseReader(command, rest);
+    case ArgumentShape::Choice:
+        ParseChoice(command, row->choices, rest);
         break;
-    case Shape::Tracker:
+    case ArgumentShape::Tracker:
         try {
             command.report = ParseTrackerReport(rest);
         } catch (const TrackerError& error) {
-            throw ScriptError(lineNumber, std::string("tracker: ") + error.what());
+            throw ScriptError(lineNumber, command.name + ": " + error.what());
         }
         break;
-    case Shape::KeyValue:
-        ParseKeyValue(command, verb, rest);
+    case ArgumentShape::KeyValue:
+        ParseKeyValue(command, rest);
         break;
     }
     return command;
@@ -324,36 +292,12 @@ std::vector<ScriptCommand> ParseScript(std::string_view script) {
 }
 
 std::string ScriptUsage() {
-    return "script commands, one a line ('#' starts a comment line):\n"
-           "  tap X Y                   press and release at screen pixel X, Y\n"
-           "  tap-text TEXT             tap the shown text containing TEXT (or its button)\n"
-           "  tap-object NAME           tap the centre of the active object NAME\n"
-           "  swipe X1 Y1 X2 Y2 SECONDS drag in a straight line\n"
-           "  hold X Y SECONDS          press, keep still, release\n"
-           "  back                      the back gesture (Escape, the phone's back key)\n"
-           "  wait SECONDS              run frames for that much app time\n"
-           "  frames N                  run N frames\n"
-           "  wait-scene SECONDS NAME   run frames until NAME is the scene (fails after SECONDS)\n"
-           "  wait-text SECONDS TEXT    run frames until TEXT is shown (fails after SECONDS)\n"
-           "  screenshot FILE.png       save the screen, below the current folder\n"
-           "  expect-scene NAME         the active scene is NAME\n"
-           "  expect-text TEXT          some shown text contains TEXT\n"
-           "  expect-no-text TEXT       no shown text contains TEXT\n"
-           "  expect-spoken TEXT        some text spoken since the start or clear-spoken\n"
-           "                            contains TEXT\n"
-           "  clear-spoken              forget what was spoken so far\n"
-           "  expect-open URL           URL was opened in the browser\n"
-           "  expect-vibrations N       the device was asked to vibrate exactly N times since\n"
-           "                            the start\n"
-           "  expect-object NAME        an object named NAME is active\n"
-           "  expect-no-object NAME     no active object is named NAME\n"
-           "  reader next|previous|activate   the screen reader's gestures\n"
-           "  reader on|off             switch the screen reader on or off\n"
-           "  tracker found|lost TARGET the image tracker reports a target\n"
-           "  tracker pose TARGET X Y Z [QX QY QZ QW]\n"
-           "  set-pref KEY VALUE        store a preference (a whole number unless quoted)\n"
-           "  expect-pref KEY VALUE     the stored preference is VALUE\n"
-           "TEXT may be quoted (\"...\"); \\n is a line break, \\\\ a backslash.\n";
+    std::string usage = "script commands, one a line ('#' starts a comment line):\n";
+    for (const ScriptVerb& verb : ScriptVerbs()) {
+        usage += verb.usage;
+    }
+    usage += "TEXT may be quoted (\"...\"); \\n is a line break, \\\\ a backslash.\n";
+    return usage;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 // One line of a headless script, read and checked before anything runs, so that a typo near the
-// end is reported before a long run rather than after it. ScriptUsage() lists the commands.
+// end is reported before a long run rather than after it. The verbs and their argument shapes
+// are one table (ScriptVerbs.h); ScriptUsage() lists them.
 #pragma once
 
 #include "platform/ar/TrackerReport.h"
@@ -13,39 +14,13 @@
 
 namespace platform {
 
-enum class ScriptVerb {
-    Tap,
-    TapText,
-    TapObject,
-    Swipe,
-    Hold,
-    Back,
-    Wait,
-    Frames,
-    WaitScene,
-    WaitText,
-    Screenshot,
-    ExpectScene,
-    ExpectText,
-    ExpectNoText,
-    ExpectSpoken,
-    ClearSpoken,
-    ExpectOpen,
-    ExpectVibrations,
-    ExpectObject,
-    ExpectNoObject,
-    ReaderNext,
-    ReaderPrevious,
-    ReaderActivate,
-    ReaderOn,
-    ReaderOff,
-    Tracker,
-    SetPref,
-    ExpectPref,
-};
+struct ScriptVerb;
 
 struct ScriptCommand {
-    ScriptVerb verb = ScriptVerb::Frames;
+    // The row of the verb table (ScriptVerbs.h) the line's first word names.
+    const ScriptVerb* verb = nullptr;
+    // That first word.
+    std::string name;
     // 1 for the script's first line.
     int line = 0;
     // The line as written, trimmed, for messages.
@@ -54,11 +29,10 @@ struct ScriptCommand {
     std::vector<Vec2> points;
     // Wait, hold and swipe durations and wait-scene / wait-text limits, in seconds.
     float seconds = 0.0f;
-    int frames = 0;
-    // expect-vibrations: how many vibrations.
+    // Frames to run, vibrations to expect.
     int count = 0;
-    // The text, object, scene, file, address or preference key's value the command names, with
-    // its escapes decoded.
+    // The text, object, scene, file, address, chosen word or preference key's value the command
+    // names, with its escapes decoded.
     std::string text;
     // set-pref and expect-pref.
     std::string key;
@@ -84,7 +58,7 @@ std::string DecodeScriptText(std::string_view written);
 // A text as one printable line: line breaks and backslashes escaped the way scripts write them.
 std::string EscapeScriptText(std::string_view text);
 
-// The commands, for --help and error messages.
+// The commands, for --help and error messages: the table's usage lines in order.
 std::string ScriptUsage();
 
 } // namespace platform

@@ -1,9 +1,9 @@
 // Plays a headless script against the running app: input through the backend's scripted input
 // as a person would give it, waits as frames that keep the app running, and expectations checked
 // against the screen, the scene objects, the voice, the stored preferences, the opened addresses
-// and the device's vibrations. Writes one line
-// per failed expectation ("expectation failed (line N): ...") and per command it could not carry
-// out ("error (line N): ..."), and goes on with the next command either way.
+// and the device's vibrations. Writes one line per failed expectation ("expectation failed
+// (line N): ...") and per command it could not carry out ("error (line N): ..."), and goes on
+// with the next command either way. What each verb does is its row of ScriptVerbs.h.
 #pragma once
 
 #include "platform/compose/FrameLoop.h"
@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,49 +33,50 @@ struct ScriptWitnesses {
     const DesktopDevice* device = nullptr;
 };
 
+// A check of the script that did not hold (as opposed to a command that could not run).
+struct ScriptExpectationFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class ScriptRunner {
 public:
     ScriptRunner(FrameLoop& loop, std::ostream& out, ScriptWitnesses witnesses);
 
     // Runs the commands in order, once the engine has run two frames (the first builds the first
-    // scene, the second starts it and draws it); set-pref commands at the top of the script run
-    // before those frames. True when every expectation held and every command
-    // could be carried out.
+    // scene, the second starts it and draws it); the commands at the top of the script whose
+    // verb runs before the start run before those frames. True when every expectation held and
+    // every command could be carried out.
     bool Run(const std::vector<ScriptCommand>& commands);
 
-private:
-    // Runs the commands in order; a failure is counted and printed, and the next one runs.
-    void RunCommands(std::vector<ScriptCommand>::const_iterator begin,
-                     std::vector<ScriptCommand>::const_iterator end);
-    // Throws ExpectationFailure (in the .cpp) for a failed check and any other exception for a
-    // command that could not be carried out.
-    void Execute(const ScriptCommand& command);
-
+    // --- What the verbs' handlers drive.
+    FrameLoop& Loop() { return loop; }
+    const ScriptWitnesses& Witnesses() const { return witnesses; }
     // Frames until the scripted input has been played out and seen by the app.
     void FinishInput();
     void RunFor(float seconds);
     // Frames until `done` holds, for at most `seconds` of app time; whether it came to hold.
     bool RunUntil(const std::function<bool()>& done, float seconds);
+    // The screen's size in pixels.
     Vec2 Screen() const;
-
-    void ExpectText(const std::string& part, bool shown) const;
-    void ExpectSpoken(const std::string& part) const;
-    void ExpectOpen(const std::string& url) const;
-    void ExpectVibrations(int count) const;
-    void ExpectObject(const std::string& name, bool active) const;
-    void ExpectPref(const ScriptCommand& command) const;
-    void SetPref(const ScriptCommand& command) const;
-    void TapText(const std::string& part);
-    void TapObject(const std::string& name);
+    // A tap at a point of the screen (std::runtime_error for one off the screen).
     void Tap(Vec2 point);
-    void SetReader(bool on) const;
+    // expect-spoken looks at the texts spoken from this index on (moved by clear-spoken).
+    std::size_t SpokenFrom() const { return spokenFrom; }
+    void SetSpokenFrom(std::size_t index) { spokenFrom = index; }
+
+private:
+    // Runs the commands in order; a failure is counted and printed, and the next one runs.
+    void RunCommands(std::vector<ScriptCommand>::const_iterator begin,
+                     std::vector<ScriptCommand>::const_iterator end);
 
     FrameLoop& loop;
     std::ostream& out;
     ScriptWitnesses witnesses;
-    // expect-spoken looks at the texts from here on (moved by clear-spoken).
     std::size_t spokenFrom = 0;
     int failures = 0;
 };
+
+// Throws std::runtime_error when `point` is off a screen of that size.
+void RequireOnScreen(Vec2 point, Vec2 screen);
 
 } // namespace platform

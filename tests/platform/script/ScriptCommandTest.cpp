@@ -1,5 +1,7 @@
 #include "platform/script/ScriptCommand.h"
 
+#include "platform/script/ScriptVerbs.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -23,12 +25,12 @@ TEST(ScriptCommandTest, BlankLinesAndCommentsAreNoCommands) {
 
 TEST(ScriptCommandTest, PositionsAndDurations) {
     const ScriptCommand tap = Parse("tap 10.5 20");
-    EXPECT_EQ(tap.verb, ScriptVerb::Tap);
+    EXPECT_EQ(tap.name, "tap");
     EXPECT_EQ(tap.points, (std::vector<Vec2>{{10.5f, 20.0f}}));
     EXPECT_EQ(tap.line, 7);
 
     const ScriptCommand swipe = Parse("  swipe 1 2 3 4 0.25  ");
-    EXPECT_EQ(swipe.verb, ScriptVerb::Swipe);
+    EXPECT_EQ(swipe.name, "swipe");
     EXPECT_EQ(swipe.points, (std::vector<Vec2>{{1, 2}, {3, 4}}));
     EXPECT_FLOAT_EQ(swipe.seconds, 0.25f);
     EXPECT_EQ(swipe.source, "swipe 1 2 3 4 0.25");
@@ -38,29 +40,29 @@ TEST(ScriptCommandTest, PositionsAndDurations) {
     EXPECT_FLOAT_EQ(hold.seconds, 2.0f);
 
     EXPECT_FLOAT_EQ(Parse("wait 1.5").seconds, 1.5f);
-    EXPECT_EQ(Parse("frames 30").frames, 30);
+    EXPECT_EQ(Parse("frames 30").count, 30);
 }
 
 TEST(ScriptCommandTest, TextsTakeTheRestOfTheLine) {
     const ScriptCommand tapText = Parse("tap-text   Ver más  ");
-    EXPECT_EQ(tapText.verb, ScriptVerb::TapText);
+    EXPECT_EQ(tapText.name, "tap-text");
     EXPECT_EQ(tapText.text, "Ver más");
     EXPECT_EQ(Parse("expect-text \"  dos espacios \"").text, "  dos espacios ");
     EXPECT_EQ(Parse("expect-spoken Línea\\nsiguiente").text, "Línea\nsiguiente");
 
     const ScriptCommand waitText = Parse("wait-text 4 Cargando datos");
-    EXPECT_EQ(waitText.verb, ScriptVerb::WaitText);
+    EXPECT_EQ(waitText.name, "wait-text");
     EXPECT_FLOAT_EQ(waitText.seconds, 4.0f);
     EXPECT_EQ(waitText.text, "Cargando datos");
     EXPECT_EQ(Parse("wait-scene 10 MainUI").text, "MainUI");
 }
 
 TEST(ScriptCommandTest, ReaderTrackerAndPreferences) {
-    EXPECT_EQ(Parse("reader next").verb, ScriptVerb::ReaderNext);
-    EXPECT_EQ(Parse("reader previous").verb, ScriptVerb::ReaderPrevious);
-    EXPECT_EQ(Parse("reader activate").verb, ScriptVerb::ReaderActivate);
-    EXPECT_EQ(Parse("reader on").verb, ScriptVerb::ReaderOn);
-    EXPECT_EQ(Parse("reader off").verb, ScriptVerb::ReaderOff);
+    EXPECT_EQ(Parse("reader next").text, "next");
+    EXPECT_EQ(Parse("reader previous").text, "previous");
+    EXPECT_EQ(Parse("reader activate").text, "activate");
+    EXPECT_EQ(Parse("reader on").text, "on");
+    EXPECT_EQ(Parse("reader off").text, "off");
     EXPECT_EQ(Parse("tracker found 20G_Anverso").report, TrackerReport::Found("20G_Anverso"));
     EXPECT_EQ(Parse("tracker lost 20G_Anverso").report, TrackerReport::Lost("20G_Anverso"));
 
@@ -78,17 +80,17 @@ TEST(ScriptCommandTest, ReaderTrackerAndPreferences) {
 TEST(ScriptCommandTest, ObjectsAndVibrations) {
     struct Case {
         const char* line;
-        ScriptVerb verb;
+        const char* name;
         const char* text;
         int count;
     };
     for (const Case& c :
-         {Case{"expect-object ArrowSwipe", ScriptVerb::ExpectObject, "ArrowSwipe", 0},
-          Case{"expect-no-object  \"Back Button\" ", ScriptVerb::ExpectNoObject, "Back Button", 0},
-          Case{"expect-vibrations 0", ScriptVerb::ExpectVibrations, "", 0},
-          Case{"expect-vibrations 24", ScriptVerb::ExpectVibrations, "", 24}}) {
+         {Case{"expect-object ArrowSwipe", "expect-object", "ArrowSwipe", 0},
+          Case{"expect-no-object  \"Back Button\" ", "expect-no-object", "Back Button", 0},
+          Case{"expect-vibrations 0", "expect-vibrations", "", 0},
+          Case{"expect-vibrations 24", "expect-vibrations", "", 24}}) {
         const ScriptCommand command = Parse(c.line);
-        EXPECT_EQ(command.verb, c.verb) << c.line;
+        EXPECT_EQ(command.name, c.name) << c.line;
         EXPECT_EQ(command.text, c.text) << c.line;
         EXPECT_EQ(command.count, c.count) << c.line;
     }
@@ -157,6 +159,17 @@ TEST(ScriptCommandTest, ScriptStopsAtTheFirstBadLine) {
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].text, "A");
     EXPECT_EQ(commands[1].line, 3);
+}
+
+TEST(ScriptCommandTest, EveryVerbHasOneRowWithItsUsageAndHandler) {
+    for (const ScriptVerb& verb : ScriptVerbs()) {
+        EXPECT_EQ(FindScriptVerb(verb.name), &verb) << verb.name << " has two rows";
+        EXPECT_EQ(verb.usage.substr(0, verb.name.size() + 3), "  " + std::string(verb.name) + " ")
+            << verb.name;
+        EXPECT_NE(verb.run, nullptr) << verb.name;
+        EXPECT_NE(ScriptUsage().find(verb.usage), std::string::npos) << verb.name;
+    }
+    EXPECT_EQ(FindScriptVerb("tapp"), nullptr);
 }
 
 TEST(ScriptCommandTest, EscapingRoundTrips) {

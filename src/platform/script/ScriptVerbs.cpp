@@ -1,0 +1,352 @@
+#include "platform/script/ScriptVerbs.h"
+
+#include "platform/ar/ScriptedTracker.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/io/Preferences.h"
+#include "platform/reader/RecordingVoice.h"
+#include "platform/reader/ScreenReader.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform/script/ShownText.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+using Failure = ScriptExpectationFailure;
+
+std::string Quoted(std::string_view text) {
+    return "\"" + EscapeScriptText(text) + "\"";
+}
+
+std::string Seconds(float seconds) {
+    std::ostringstream text;
+    text << seconds << " s";
+    return text.str();
+}
+
+Preferences& StoredPreferences() {
+    Preferences* preferences = Services::TryGet<Preferences>();
+    if (preferences == nullptr) {
+        throw std::runtime_error("this run has no stored preferences");
+    }
+    return *preferences;
+}
+
+Engine& EngineOf(ScriptRunner& runner) {
+    return runner.Loop().GetEngine();
+}
+
+ScriptedInput& InputOf(ScriptRunner& runner) {
+    return runner.Loop().GetBackend().Script();
+}
+
+// --- Input
+
+void Tap(ScriptRunner& runner, const ScriptCommand& command) {
+    runner.Tap(command.points[0]);
+}
+
+void TapText(ScriptRunner& runner, const ScriptCommand& command) {
+    const std::optional<Vec2> point = TapPointForText(command.text, runner.Screen());
+    if (!point) {
+        throw std::runtime_error(AnyTextContains(command.text) ? "the text is hidden"
+                                                               : "no text on screen contains it");
+    }
+    runner.Tap(*point);
+}
+
+void TapObject(ScriptRunner& runner, const ScriptCommand& command) {
+    const SceneObject* object = EngineOf(runner).FindActiveObject(command.text);
+    if (object == nullptr) {
+        throw std::runtime_error("no active object has that name");
+    }
+    const std::optional<Vec2> point = ScreenPointOf(*object, runner.Screen());
+    if (!point) {
+        throw std::runtime_error("the object is not on the screen");
+    }
+    runner.Tap(*point);
+}
+
+void Swipe(ScriptRunner& runner, const ScriptCommand& command) {
+    const Vec2 from = command.points.front();
+    const Vec2 to = command.points.back();
+    RequireOnScreen(from, runner.Screen());
+    RequireOnScreen(to, runner.Screen());
+    InputOf(runner).Swipe(from, to, command.seconds);
+    runner.FinishInput();
+}
+
+void Hold(ScriptRunner& runner, const ScriptCommand& command) {
+    RequireOnScreen(command.points.front(), runner.Screen());
+    InputOf(runner).Hold(command.points.front(), command.seconds);
+    runner.FinishInput();
+}
+
+void Back(ScriptRunner& runner, const ScriptCommand&) {
+    InputOf(runner).Gesture(ReaderGesture::Back);
+    runner.FinishInput();
+}
+
+// --- Time
+
+void Wait(ScriptRunner& runner, const ScriptCommand& command) {
+    runner.RunFor(command.seconds);
+}
+
+void Frames(ScriptRunner& runner, const ScriptCommand& command) {
+    for (int i = 0; i < command.count; ++i) {
+        runner.Loop().Step();
+    }
+}
+
+void WaitScene(ScriptRunner& runner, const ScriptCommand& command) {
+    const Engine& engine = EngineOf(runner);
+    if (!runner.RunUntil([&] { return engine.ActiveSceneName() == command.text; },
+                         command.seconds)) {
+        throw Failure("the scene is still " + engine.ActiveSceneName() + " after " +
+                      Seconds(command.seconds));
+    }
+}
+
+void WaitText(ScriptRunner& runner, const ScriptCommand& command) {
+    if (!runner.RunUntil([&] { return FindShownText(command.text, runner.Screen()).has_value(); },
+                         command.seconds)) {
+        throw Failure("not shown after " + Seconds(command.seconds));
+    }
+}
+
+void Screenshot(ScriptRunner& runner, const ScriptCommand& command) {
+    runner.Loop().GetBackend().SaveScreenshot(command.text);
+}
+
+// --- Expectations
+
+void ExpectScene(ScriptRunner& runner, const ScriptCommand& command) {
+    const Engine& engine = EngineOf(runner);
+    if (engine.ActiveSceneName() != command.text) {
+        throw Failure("the scene is " + engine.ActiveSceneName());
+    }
+}
+
+void ExpectText(ScriptRunner& runner, const ScriptCommand& command) {
+    if (!FindShownText(command.text, runner.Screen())) {
+        throw Failure(AnyTextContains(command.text) ? "only a hidden text contains it"
+                                                    : "no shown text contains it");
+    }
+}
+
+void ExpectNoText(ScriptRunner& runner, const ScriptCommand& command) {
+    if (const std::optional<ShownText> found = FindShownText(command.text, runner.Screen())) {
+        throw Failure("shown: " + Quoted(found->text->text));
+    }
+}
+
+const RecordingVoice& VoiceOf(ScriptRunner& runner) {
+    if (runner.Witnesses().voice == nullptr) {
+        throw std::runtime_error("this run records no speech");
+    }
+    return *runner.Witnesses().voice;
+}
+
+void ExpectSpoken(ScriptRunner& runner, const ScriptCommand& command) {
+    const std::vector<std::string>& spoken = VoiceOf(runner).Spoken();
+    const auto from = spoken.begin() + static_cast<std::ptrdiff_t>(runner.SpokenFrom());
+    if (std::none_of(from, spoken.end(), [&](const std::string& text) {
+            return text.find(command.text) != std::string::npos;
+        })) {
+        throw Failure(from == spoken.end()
+                          ? "nothing was spoken"
+                          : "not spoken; the last text was " + Quoted(spoken.back()));
+    }
+}
+
+void ClearSpoken(ScriptRunner& runner, const ScriptCommand&) {
+    const RecordingVoice* voice = runner.Witnesses().voice;
+    runner.SetSpokenFrom(voice != nullptr ? voice->Spoken().size() : 0);
+}
+
+void ExpectOpen(ScriptRunner& runner, const ScriptCommand& command) {
+    if (runner.Witnesses().openedUrls == nullptr) {
+        throw std::runtime_error("this run records no opened addresses");
+    }
+    const std::vector<std::string>& opened = *runner.Witnesses().openedUrls;
+    if (std::find(opened.begin(), opened.end(), command.text) == opened.end()) {
+        throw Failure(opened.empty() ? "nothing was opened"
+                                     : "not opened; the last address was " + opened.back());
+    }
+}
+
+void ExpectVibrations(ScriptRunner& runner, const ScriptCommand& command) {
+    if (runner.Witnesses().device == nullptr) {
+        throw std::runtime_error("this run counts no vibrations");
+    }
+    const int vibrations = runner.Witnesses().device->VibrationCount();
+    if (vibrations != command.count) {
+        throw Failure("the device vibrated " + std::to_string(vibrations) +
+                      (vibrations == 1 ? " time" : " times"));
+    }
+}
+
+void ExpectObject(ScriptRunner& runner, const ScriptCommand& command) {
+    if (EngineOf(runner).FindActiveObject(command.text) == nullptr) {
+        throw Failure("no active object has that name");
+    }
+}
+
+void ExpectNoObject(ScriptRunner& runner, const ScriptCommand& command) {
+    if (EngineOf(runner).FindActiveObject(command.text) != nullptr) {
+        throw Failure("an active object has that name");
+    }
+}
+
+// --- The screen reader and the tracker
+
+void Reader(ScriptRunner& runner, const ScriptCommand& command) {
+    ScreenReader* reader = Services::TryGet<ScreenReader>();
+    if (command.text == "on" || command.text == "off") {
+        if (reader == nullptr) {
+            throw std::runtime_error("this run has no screen reader");
+        }
+        reader->SetEnabled(command.text == "on", true);
+        return;
+    }
+    if (reader == nullptr || !reader->IsEnabled()) {
+        throw std::runtime_error("the screen reader is off (reader on, or --screen-reader)");
+    }
+    const ReaderGesture gesture = command.text == "next"       ? ReaderGesture::Next
+                                  : command.text == "previous" ? ReaderGesture::Previous
+                                                               : ReaderGesture::Activate;
+    InputOf(runner).Gesture(gesture);
+    runner.FinishInput();
+}
+
+void Tracker(ScriptRunner& runner, const ScriptCommand& command) {
+    if (runner.Witnesses().tracker == nullptr) {
+        throw std::runtime_error("this run has no scripted tracker");
+    }
+    runner.Witnesses().tracker->Push(*command.report);
+    // The app polls the tracker in its frame steps.
+    runner.Loop().Step();
+}
+
+// --- Stored preferences
+
+void SetPref(ScriptRunner&, const ScriptCommand& command) {
+    Preferences& preferences = StoredPreferences();
+    if (command.number) {
+        preferences.SetInt(command.key, *command.number);
+    } else {
+        preferences.SetString(command.key, command.text);
+    }
+}
+
+void ExpectPref(ScriptRunner&, const ScriptCommand& command) {
+    const Preferences& preferences = StoredPreferences();
+    if (!preferences.HasKey(command.key)) {
+        throw Failure("not stored");
+    }
+    // A text reads as the default through GetInt: two different defaults tell the types apart.
+    const int low = preferences.GetInt(command.key, INT_MIN);
+    const bool isNumber = low == preferences.GetInt(command.key, INT_MAX);
+    if (command.number) {
+        if (!isNumber) {
+            throw Failure("stored as the text " + Quoted(preferences.GetString(command.key)));
+        }
+        if (low != *command.number) {
+            throw Failure("stored as " + std::to_string(low));
+        }
+        return;
+    }
+    if (isNumber) {
+        throw Failure("stored as the number " + std::to_string(low));
+    }
+    const std::string value = preferences.GetString(command.key);
+    if (value != command.text) {
+        throw Failure("stored as " + Quoted(value));
+    }
+}
+
+using S = ArgumentShape;
+
+// clang-format off
+const std::array verbs{
+    ScriptVerb{"tap", S::Points, 2, {}, {},
+        "  tap X Y                   press and release at screen pixel X, Y\n", Tap},
+    ScriptVerb{"tap-text", S::Text, 0, {}, {},
+        "  tap-text TEXT             tap the shown text containing TEXT (or its button)\n",
+        TapText},
+    ScriptVerb{"tap-object", S::Text, 0, {}, {},
+        "  tap-object NAME           tap the centre of the active object NAME\n", TapObject},
+    ScriptVerb{"swipe", S::Points, 5, {}, {},
+        "  swipe X1 Y1 X2 Y2 SECONDS drag in a straight line\n", Swipe},
+    ScriptVerb{"hold", S::Points, 3, {}, {},
+        "  hold X Y SECONDS          press, keep still, release\n", Hold},
+    ScriptVerb{"back", S::None, 0, {}, {},
+        "  back                      the back gesture (Escape, the phone's back key)\n", Back},
+    ScriptVerb{"wait", S::Seconds, 0, {}, {},
+        "  wait SECONDS              run frames for that much app time\n", Wait},
+    ScriptVerb{"frames", S::Count, 0, {}, "a frame count",
+        "  frames N                  run N frames\n", Frames},
+    ScriptVerb{"wait-scene", S::SecondsThenText, 0, {}, {},
+        "  wait-scene SECONDS NAME   run frames until NAME is the scene (fails after SECONDS)\n",
+        WaitScene},
+    ScriptVerb{"wait-text", S::SecondsThenText, 0, {}, {},
+        "  wait-text SECONDS TEXT    run frames until TEXT is shown (fails after SECONDS)\n",
+        WaitText},
+    ScriptVerb{"screenshot", S::File, 0, {}, {},
+        "  screenshot FILE.png       save the screen, below the current folder\n", Screenshot},
+    ScriptVerb{"expect-scene", S::Text, 0, {}, {},
+        "  expect-scene NAME         the active scene is NAME\n", ExpectScene},
+    ScriptVerb{"expect-text", S::Text, 0, {}, {},
+        "  expect-text TEXT          some shown text contains TEXT\n", ExpectText},
+    ScriptVerb{"expect-no-text", S::Text, 0, {}, {},
+        "  expect-no-text TEXT       no shown text contains TEXT\n", ExpectNoText},
+    ScriptVerb{"expect-spoken", S::Text, 0, {}, {},
+        "  expect-spoken TEXT        some text spoken since the start or clear-spoken\n"
+        "                            contains TEXT\n", ExpectSpoken},
+    ScriptVerb{"clear-spoken", S::None, 0, {}, {},
+        "  clear-spoken              forget what was spoken so far\n", ClearSpoken},
+    ScriptVerb{"expect-open", S::Text, 0, {}, {},
+        "  expect-open URL           URL was opened in the browser\n", ExpectOpen},
+    ScriptVerb{"expect-vibrations", S::Count, 0, {}, "a vibration count",
+        "  expect-vibrations N       the device was asked to vibrate exactly N times since\n"
+        "                            the start\n", ExpectVibrations},
+    ScriptVerb{"expect-object", S::Text, 0, {}, {},
+        "  expect-object NAME        an object named NAME is active\n", ExpectObject},
+    ScriptVerb{"expect-no-object", S::Text, 0, {}, {},
+        "  expect-no-object NAME     no active object is named NAME\n", ExpectNoObject},
+    ScriptVerb{"reader", S::Choice, 0, "next|previous|activate|on|off", {},
+        "  reader next|previous|activate   the screen reader's gestures\n"
+        "  reader on|off             switch the screen reader on or off\n", Reader},
+    ScriptVerb{"tracker", S::Tracker, 0, {}, {},
+        "  tracker found|lost TARGET the image tracker reports a target\n"
+        "  tracker pose TARGET X Y Z [QX QY QZ QW]\n", Tracker},
+    ScriptVerb{"set-pref", S::KeyValue, 0, {}, {},
+        "  set-pref KEY VALUE        store a preference (a whole number unless quoted)\n",
+        SetPref, true},
+    ScriptVerb{"expect-pref", S::KeyValue, 0, {}, {},
+        "  expect-pref KEY VALUE     the stored preference is VALUE\n", ExpectPref},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const ScriptVerb> ScriptVerbs() {
+    return verbs;
+}
+
+const ScriptVerb* FindScriptVerb(std::string_view name) {
+    const auto found = std::find_if(verbs.begin(), verbs.end(),
+                                    [&](const ScriptVerb& verb) { return verb.name == name; });
+    return found == verbs.end() ? nullptr : &*found;
+}
+
+} // namespace platform
