@@ -13,7 +13,8 @@ packages=(
     libcpp-httplib-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     espeak-ng sox
-    fonts-dejavu-core
+    libcairo2-dev
+    fonts-dejavu-core fonts-urw-base35
     xvfb xauth
 )
 

@@ -41,14 +41,16 @@ GifInfo ReadGif(const std::filesystem::path& path) {
     return info;
 }
 
-TEST(GeneratedPictures, EveryNoteViewHasTheNoteSize) {
+// The viewer sizes a note by the bill's width and height; its pictures have that shape at
+// twice the size, so that a note across a tablet's width is not enlarged.
+TEST(GeneratedPictures, EveryNoteViewIsTwiceTheNoteSize) {
     for (const auto& bill : ReadShippedCatalogue().bills) {
         for (const std::string& name : {bill->urlImgFront, bill->urlImgBack, bill->urlImgUv}) {
             SCOPED_TRACE(name);
             cv::Mat image = cv::imread(ResourcesDir() / "Textures/Bills" / name);
             ASSERT_FALSE(image.empty());
-            EXPECT_EQ(image.cols, bill->width);
-            EXPECT_EQ(image.rows, bill->height);
+            EXPECT_EQ(image.cols, 2 * bill->width);
+            EXPECT_EQ(image.rows, 2 * bill->height);
         }
     }
 }
@@ -64,13 +66,13 @@ TEST(GeneratedPictures, EveryElementHasItsPicture) {
                 for (int delay : gif.delays) {
                     EXPECT_GT(delay, 0);
                 }
-                EXPECT_GT(gif.width, 16);
-                EXPECT_GT(gif.height, 16);
+                EXPECT_GE(std::max(gif.width, gif.height), 500);
+                EXPECT_GT(std::min(gif.width, gif.height), 16);
             } else {
                 cv::Mat image =
                     cv::imread(ResourcesDir() / "Textures/Bills/Elements" / el->urlMultimedia);
                 ASSERT_FALSE(image.empty());
-                EXPECT_GE(std::max(image.cols, image.rows), 256);
+                EXPECT_GE(std::max(image.cols, image.rows), 900);
             }
         }
     }
@@ -105,7 +107,7 @@ TEST(GeneratedPictures, FlipBooksAreComplete) {
     }
 }
 
-// Icons are white glyphs on a transparent ground.
+// Icons are white glyphs on a transparent ground, large enough for a tablet.
 TEST(GeneratedPictures, IconsAreWhiteGlyphsWithAlpha) {
     const char* icons[] = {
         "Flip",         "UVOn",        "UVOff",   "Info",     "SortByDate", "SortByDenomination",
@@ -118,8 +120,8 @@ TEST(GeneratedPictures, IconsAreWhiteGlyphsWithAlpha) {
                                    cv::IMREAD_UNCHANGED);
         ASSERT_FALSE(image.empty());
         ASSERT_EQ(image.channels(), 4);
-        EXPECT_EQ(image.cols, 128);
-        EXPECT_EQ(image.rows, 128);
+        EXPECT_EQ(image.cols, 256);
+        EXPECT_EQ(image.rows, 256);
         int clear = 0, solidWhite = 0, solidOther = 0;
         for (int y = 0; y < image.rows; ++y) {
             for (int x = 0; x < image.cols; ++x) {
@@ -131,26 +133,41 @@ TEST(GeneratedPictures, IconsAreWhiteGlyphsWithAlpha) {
                 }
             }
         }
-        EXPECT_GT(clear, 128 * 128 / 5);
-        EXPECT_GT(solidWhite, 128 * 128 / 50);
+        EXPECT_GT(clear, 256 * 256 / 5);
+        EXPECT_GT(solidWhite, 256 * 256 / 50);
         EXPECT_EQ(solidOther, 0);
     }
 }
 
-TEST(GeneratedPictures, ScreenPicturesExist) {
-    const char* pictures[] = {"Materials/General/BotonFamPasadas1.png",
-                              "Frames/Splash/Background.png",
-                              "Tutorial/Candado.png",
-                              "Tutorial/Pincel.png",
-                              "Tutorial/Ojo.png",
-                              "Tutorial/FamiliasAnteriores.png",
-                              "Tutorial/PlainCircle.png",
-                              "Tutorial/NoiseCircle.png",
-                              "UI/Circle.png",
-                              "Icons/FocusSquare.png",
-                              "Textures/Bills/contact-sheet.png"};
-    for (const char* picture : pictures) {
-        EXPECT_FALSE(cv::imread(ResourcesDir() / picture).empty()) << picture;
+struct ScreenPicture {
+    const char* name;
+    int width, height; // at least; the size they are shown at on a 1536 x 2048 tablet
+};
+
+// The screens' pictures are drawn at least as large as a tablet shows them.
+TEST(GeneratedPictures, ScreenPicturesAreLargeEnoughForATablet) {
+    const ScreenPicture pictures[] = {{"Materials/General/BotonFamPasadas1.png", 1024, 1024},
+                                      {"Frames/Splash/Background.png", 1440, 2560},
+                                      {"Frames/Splash/Part1_00.png", 1024, 1024},
+                                      {"Frames/Splash/Part2_00.png", 1024, 1024},
+                                      {"Frames/Splash/Part3_00.png", 1024, 1024},
+                                      {"Frames/SwipeHint/Swipe_00.png", 512, 256},
+                                      {"Frames/Marco/Marco_00.png", 512, 512},
+                                      {"Tutorial/Candado.png", 512, 512},
+                                      {"Tutorial/Pincel.png", 512, 512},
+                                      {"Tutorial/Ojo.png", 512, 512},
+                                      {"Tutorial/FamiliasAnteriores.png", 512, 512},
+                                      {"Tutorial/PlainCircle.png", 1024, 1024},
+                                      {"Tutorial/NoiseCircle.png", 1024, 1024},
+                                      {"UI/Circle.png", 256, 256},
+                                      {"Icons/FocusSquare.png", 512, 512},
+                                      {"Textures/Bills/contact-sheet.png", 1200, 1200}};
+    for (const ScreenPicture& picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        cv::Mat image = cv::imread(ResourcesDir() / picture.name, cv::IMREAD_UNCHANGED);
+        ASSERT_FALSE(image.empty());
+        EXPECT_GE(image.cols, picture.width);
+        EXPECT_GE(image.rows, picture.height);
     }
     for (const char* font : {"Fonts/DejaVuSans.ttf", "Fonts/DejaVuSans-Bold.ttf"}) {
         EXPECT_GT(std::filesystem::file_size(ResourcesDir() / font), 10000u) << font;

@@ -1,16 +1,16 @@
 // fajovia-assets OUT_RESOURCES OUT_CONTENT SOURCE_ASSETS
 // Draws every built-in picture, frame, icon and sound into OUT_RESOURCES and the shipped
-// pictures (animated elements, AR targets) into OUT_CONTENT, from the catalogue
-// SOURCE_ASSETS/bills.json. The output depends only on the catalogue: every random choice is
-// seeded by a fixed name.
+// pictures (animated elements) into OUT_CONTENT, from the catalogue SOURCE_ASSETS/bills.json.
+// The output depends only on the catalogue and the font files: every random choice is seeded
+// by a fixed name.
 
-#include "ContactSheet.h"
-#include "ImageFiles.h"
-#include "Interface.h"
-#include "NotePictures.h"
-#include "ShippedCatalogue.h"
-#include "Sounds.h"
-#include "StartupFrames.h"
+#include "interface/Interface.h"
+#include "interface/StartupFrames.h"
+#include "io/ImageFiles.h"
+#include "io/ShippedCatalogue.h"
+#include "notes/ContactSheet.h"
+#include "notes/NotePictures.h"
+#include "sounds/Sounds.h"
 
 #include <algorithm>
 #include <atomic>
@@ -49,6 +49,7 @@ std::vector<std::string> RunJobs(const std::vector<Job>& jobs) {
         t.join();
     }
     std::sort(errors.begin(), errors.end());
+    errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
     return errors;
 }
 
@@ -71,23 +72,22 @@ int main(int argc, char** argv) {
     }
     std::vector<NoteViews> views(notes.size());
     std::vector<Job> jobs;
+    // The heaviest jobs first, so that the cores finish together.
     for (size_t i = 0; i < notes.size(); ++i) {
-        jobs.push_back([&, i] { views[i] = MakeNotePictures(notes[i], out); });
+        for (Job& job : NotePictureJobs(notes[i], out, views[i])) {
+            jobs.push_back(std::move(job));
+        }
     }
-    for (Job& job : InterfaceJobs(out)) {
-        jobs.push_back(std::move(job));
-    }
-    for (Job& job : StartupFrameJobs(out)) {
-        jobs.push_back(std::move(job));
-    }
-    for (Job& job : SoundJobs(out)) {
-        jobs.push_back(std::move(job));
+    for (auto* more : {&InterfaceJobs, &StartupFrameJobs, &SoundJobs}) {
+        for (Job& job : (*more)(out)) {
+            jobs.push_back(std::move(job));
+        }
     }
     std::vector<std::string> errors = RunJobs(jobs);
     if (errors.empty()) {
         try {
             WritePng(out.resources / "Textures/Bills/contact-sheet.png",
-                     MakeContactSheet(notes, views));
+                     MakeContactSheet(notes, views).ToPixels());
         } catch (const std::exception& e) {
             errors.push_back(e.what());
         }

@@ -1,0 +1,13 @@
+// The back of a note under ultraviolet light: the paper turns dark, the printing shows only as
+// a faint trace, fluorescent fibres light up all over it and the numeral, the rosette, the
+// border and the subject of the vignette glow in fluorescent inks.
+#pragma once
+
+#include "io/ShippedCatalogue.h"
+#include "notes/NoteView.h"
+
+namespace assetgen {
+
+Canvas DrawUltraviolet(const NoteSpec& note, const NoteView& view);
+
+} // namespace assetgen
