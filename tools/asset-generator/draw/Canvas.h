@@ -38,6 +38,7 @@ public:
     // A copy reduced or enlarged to w x h with good filtering.
     Canvas Scaled(int w, int h) const;
     Canvas Cropped(int x, int y, int w, int h) const;
+    Canvas Copy() const { return Cropped(0, 0, width, height); }
 
     Pixels ToPixels() const;
 

@@ -5,7 +5,51 @@
 
 namespace assetgen {
 
+namespace {
+
+// The visible part of the drawing in user units, grown by `margin`: what lies outside is not
+// drawn at all (element pictures show a small part of a note, larger).
+Region Visible(cairo_t* cr, double margin) {
+    double x0, y0, x1, y1;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    return {x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
+}
+
+bool Inside(const Region& r, Vec2 p) {
+    return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.w && p.y <= r.y + r.h;
+}
+
+bool Overlaps(const Region& a, const Region& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Strokes the runs of the polyline that lie in the visible region, one path.
+void StrokeVisible(cairo_t* cr, const std::vector<Vec2>& pts, const Region& visible, bool closed) {
+    bool drawing = false;
+    const size_t n = pts.size();
+    for (size_t i = 0; i < n + (closed ? 1 : 0); ++i) {
+        const Vec2 p = pts[i % n];
+        if (Inside(visible, p)) {
+            if (!drawing) {
+                // Start at the point before, so that no piece goes missing at the edge.
+                MoveTo(cr, i > 0 ? pts[(i - 1) % n] : p);
+                drawing = true;
+            }
+            LineTo(cr, p);
+        } else if (drawing) {
+            LineTo(cr, p);
+            drawing = false;
+        }
+    }
+    cairo_stroke(cr);
+}
+
+} // namespace
+
 void Rosette(cairo_t* cr, Vec2 c, const RosetteStyle& s) {
+    if (!Overlaps(Visible(cr, s.width), {c.x - s.outer, c.y - s.outer, 2 * s.outer, 2 * s.outer})) {
+        return;
+    }
     const int samples = std::max(180, s.lobes * 24);
     const double mid = (s.outer + s.inner) / 2;
     const double amp = (s.outer - s.inner) / 2;
@@ -76,6 +120,7 @@ Outline EllipseOutline(Vec2 c, double rx, double ry) {
 }
 
 void GuillocheBand(cairo_t* cr, const Outline& outline, const BandStyle& s) {
+    const Region visible = Visible(cr, s.halfWidth + s.width + 2);
     SetColour(cr, s.ink);
     cairo_set_line_width(cr, s.width);
     for (int k = 0; k < s.strands; ++k) {
@@ -88,16 +133,19 @@ void GuillocheBand(cairo_t* cr, const Outline& outline, const BandStyle& s) {
             double off = s.halfWidth * std::sin(2 * kPi * s.waves * t + phase);
             pts.push_back(p.at + p.normal * off);
         }
-        PolygonPath(cr, pts);
-        cairo_stroke(cr);
+        StrokeVisible(cr, pts, visible, true);
     }
 }
 
 void WaveField(cairo_t* cr, Region r, const FieldStyle& s) {
+    const double step = std::max(0.5, s.wavelength / 24);
+    const Region visible = Visible(cr, s.amplitude + s.width + step);
+    if (!Overlaps(visible, r)) {
+        return;
+    }
     const Vec2 centre = r.At(0.5, 0.5);
     const double reach = std::hypot(r.w, r.h) / 2 + s.amplitude;
     const double ca = std::cos(s.angle), sa = std::sin(s.angle);
-    const double step = std::max(0.5, s.wavelength / 24);
     SetColour(cr, s.ink);
     cairo_set_line_width(cr, s.width);
     int index = 0;
@@ -108,8 +156,7 @@ void WaveField(cairo_t* cr, Region r, const FieldStyle& s) {
                 d + s.amplitude * std::sin(2 * kPi * t / s.wavelength + index * s.phaseStep);
             pts.push_back({centre.x + t * ca - off * sa, centre.y + t * sa + off * ca});
         }
-        PolylinePath(cr, pts);
-        cairo_stroke(cr);
+        StrokeVisible(cr, pts, visible, false);
     }
 }
 

@@ -162,7 +162,7 @@ Canvas RenderGlyph(const Glyph& glyph, int size) {
     return canvas;
 }
 
-std::vector<GlyphSpec> IconGlyphs() {
+std::vector<NamedGlyph> IconGlyphs() {
     return {
         {"Flip",
          [](cairo_t* cr) {
@@ -279,7 +279,7 @@ std::vector<GlyphSpec> IconGlyphs() {
     };
 }
 
-std::vector<GlyphSpec> TutorialGlyphs() {
+std::vector<NamedGlyph> TutorialGlyphs() {
     return {
         {"Candado", [](cairo_t* cr) { Padlock(cr, false); }},
         {"Pincel", Brush},

@@ -12,15 +12,15 @@ namespace assetgen {
 
 using Glyph = std::function<void(cairo_t*)>;
 
-struct GlyphSpec {
+struct NamedGlyph {
     std::string name;
     Glyph draw;
 };
 
 // The icons of the screens (Icons/NAME.png).
-std::vector<GlyphSpec> IconGlyphs();
+std::vector<NamedGlyph> IconGlyphs();
 // The tutorial page icons (Tutorial/NAME.png).
-std::vector<GlyphSpec> TutorialGlyphs();
+std::vector<NamedGlyph> TutorialGlyphs();
 // The glyph drawn on a transparent square of `size` pixels.
 Canvas RenderGlyph(const Glyph& glyph, int size);
 

@@ -157,14 +157,14 @@ std::vector<std::function<void()>> InterfaceJobs(const OutputDirs& out) {
     const auto res = out.resources;
     std::vector<std::function<void()>> jobs;
     jobs.push_back([res] {
-        for (const GlyphSpec& icon : IconGlyphs()) {
+        for (const NamedGlyph& icon : IconGlyphs()) {
             WritePng(res / "Icons" / (icon.name + ".png"),
                      RenderGlyph(icon.draw, icon.name == "FocusSquare" ? 2 * kIconSize : kIconSize)
                          .ToPixels());
         }
     });
     jobs.push_back([res] {
-        for (const GlyphSpec& icon : TutorialGlyphs()) {
+        for (const NamedGlyph& icon : TutorialGlyphs()) {
             WritePng(res / "Tutorial" / (icon.name + ".png"),
                      RenderGlyph(icon.draw, kTutorialIconSize).ToPixels());
         }

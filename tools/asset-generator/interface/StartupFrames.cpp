@@ -145,18 +145,20 @@ std::vector<std::function<void()>> StartupFrameJobs(const OutputDirs& out) {
             WritePng(dir / FrameName(1, i), frame.ToPixels());
         }
     });
-    // Part 2: one full turn per loop, so the part repeats without a jump.
-    jobs.push_back([dir] {
-        for (int i = 0; i < kSplashPart2Frames; ++i) {
-            double angle = 2 * kPi * i / kSplashPart2Frames;
-            Canvas frame = NewFrame();
-            double pulse = 0.5 + 0.5 * std::cos(angle);
-            CirclePath(frame.Cr(), {kUnits / 2, kUnits / 2}, 200 + 12 * pulse);
-            Stroke(frame.Cr(), WithAlpha(kGoldLight, 0.25 + 0.3 * pulse), 3);
-            DrawCoin(frame.Cr(), angle, 1, 1, kUnits / 2);
-            WritePng(dir / FrameName(2, i), frame.ToPixels());
-        }
-    });
+    // Part 2: one full turn per loop, so the part repeats without a jump; in three jobs.
+    for (int first = 0; first < kSplashPart2Frames; first += kSplashPart2Frames / 3) {
+        jobs.push_back([dir, first] {
+            for (int i = first; i < first + kSplashPart2Frames / 3; ++i) {
+                double angle = 2 * kPi * i / kSplashPart2Frames;
+                Canvas frame = NewFrame();
+                double pulse = 0.5 + 0.5 * std::cos(angle);
+                CirclePath(frame.Cr(), {kUnits / 2, kUnits / 2}, 200 + 12 * pulse);
+                Stroke(frame.Cr(), WithAlpha(kGoldLight, 0.25 + 0.3 * pulse), 3);
+                DrawCoin(frame.Cr(), angle, 1, 1, kUnits / 2);
+                WritePng(dir / FrameName(2, i), frame.ToPixels());
+            }
+        });
+    }
     // Part 3: the coin rises a little and the name appears under it.
     jobs.push_back([dir] {
         for (int i = 0; i < kSplashPart3Frames; ++i) {

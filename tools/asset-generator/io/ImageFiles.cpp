@@ -75,7 +75,8 @@ void WritePng(const std::filesystem::path& path, const Pixels& image) {
     png_init_io(png, f.get());
     png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 6);
+    // Quick to write; the pictures are made on every build.
+    png_set_compression_level(png, 3);
     png_write_info(png, info);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);

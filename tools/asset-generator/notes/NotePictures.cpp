@@ -78,9 +78,8 @@ std::vector<std::function<void()>> NotePictureJobs(const NoteSpec& note, const O
     jobs.push_back([&note, &views, bills] {
         views.back = DrawNoteSide(note, Side::Back, WholeSide(note, kNotePictureScale));
         WritePicture(bills / note.urlImgBack, *views.back);
-    });
-    jobs.push_back([&note, &views, bills] {
-        views.ultraviolet = DrawUltraviolet(note, WholeSide(note, kNotePictureScale));
+        views.ultraviolet =
+            DrawUltraviolet(note, WholeSide(note, kNotePictureScale), views.back->Copy());
         WritePicture(bills / note.urlImgUv, *views.ultraviolet);
     });
     for (const FeatureSpec& f : note.elements) {

@@ -32,6 +32,15 @@ Canvas GlowLayer(const NoteSpec& note, const NoteView& view, const NoteStyle& s)
         glowInks.water = WithAlpha(s.glow, 0.04);
         glowInks.leaf = WithAlpha(s.glow, 0.06);
         DrawVignette(subject.Cr(), VignetteKey(f.Stem()), r, glowInks);
+        // Only what is printed in the fluorescent ink glows: the lines; the picture's own
+        // colours (skin, fur, flags) stay dark.
+        const Colour ink = s.glow;
+        subject.Recolour([ink](Colour c) {
+            const double d =
+                std::sqrt((c.r - ink.r) * (c.r - ink.r) + (c.g - ink.g) * (c.g - ink.g) +
+                          (c.b - ink.b) * (c.b - ink.b));
+            return Colour{c.r, c.g, c.b, c.a * std::clamp(1 - d / 0.3, 0.0, 1.0)};
+        });
         const Region focus = VignetteFocus(VignetteKey(f.Stem()));
         const Region fr{r.x + focus.x * r.w, r.y + focus.y * r.h, focus.w * r.w, focus.h * r.h};
         const Vec2 c{(fr.At(0.5, 0.5).x - view.window.x) * view.scale,
@@ -66,8 +75,11 @@ Canvas GlowLayer(const NoteSpec& note, const NoteView& view, const NoteStyle& s)
 } // namespace
 
 Canvas DrawUltraviolet(const NoteSpec& note, const NoteView& view) {
+    return DrawUltraviolet(note, view, DrawNoteSide(note, Side::Back, view));
+}
+
+Canvas DrawUltraviolet(const NoteSpec& note, const NoteView& view, Canvas out) {
     const NoteStyle s = StyleFor(note.denomination);
-    Canvas out = DrawNoteSide(note, Side::Back, view);
     // Under the lamp the paper is dark; only a faint trace of the printing stays visible.
     const Colour violet = Rgb(24, 8, 54);
     out.Recolour([&](Colour c) {
@@ -75,7 +87,7 @@ Canvas DrawUltraviolet(const NoteSpec& note, const NoteView& view) {
         return Colour{violet.r + lum * 0.12, violet.g + lum * 0.06, violet.b + lum * 0.2, 1};
     });
     Canvas glow = GlowLayer(note, view, s);
-    Canvas halo = glow.Scaled(glow.Width(), glow.Height());
+    Canvas halo = glow.Copy();
     halo.Blur(std::max(1, static_cast<int>(std::lround(2.5 * view.scale))));
     out.Paint(halo, 0, 0, 0.6, CAIRO_OPERATOR_ADD);
     out.Paint(glow, 0, 0, 0.8, CAIRO_OPERATOR_ADD);
@@ -89,7 +101,7 @@ Canvas DrawUltraviolet(const NoteSpec& note, const NoteView& view) {
                        true);
         }
     }
-    Canvas fibreHalo = fibres.Scaled(fibres.Width(), fibres.Height());
+    Canvas fibreHalo = fibres.Copy();
     fibreHalo.Blur(std::max(1, static_cast<int>(std::lround(1.2 * view.scale))));
     out.Paint(fibreHalo, 0, 0, 0.8, CAIRO_OPERATOR_ADD);
     out.Paint(fibres, 0, 0, 1.0, CAIRO_OPERATOR_OVER);

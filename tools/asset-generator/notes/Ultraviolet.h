@@ -9,5 +9,7 @@
 namespace assetgen {
 
 Canvas DrawUltraviolet(const NoteSpec& note, const NoteView& view);
+// The same from the back already drawn for that view.
+Canvas DrawUltraviolet(const NoteSpec& note, const NoteView& view, Canvas back);
 
 } // namespace assetgen
