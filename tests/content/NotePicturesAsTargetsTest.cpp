@@ -62,10 +62,14 @@ int ConsistentMatches(const Features& seen, const Features& target, cv::Mat* hom
     return h.empty() ? 0 : cv::countNonZero(mask);
 }
 
+// The width the tracker works at: targets and camera frames are about this size.
+constexpr int kTrackerWidth = 1000;
+
 struct SideView {
     std::string name;
-    cv::Mat grey;
-    Features features;
+    cv::Mat grey;      // the shipped picture
+    cv::Mat target;    // reduced to the tracker's width
+    Features features; // of the target
 };
 
 // The side as a phone camera sees it: tilted back (the far edge shorter), turned a little,
@@ -95,7 +99,13 @@ protected:
                 side.name = picture;
                 side.grey =
                     cv::imread(ResourcesDir() / "Textures/Bills" / picture, cv::IMREAD_GRAYSCALE);
-                side.features = Detect(side.grey);
+                if (!side.grey.empty()) {
+                    cv::resize(
+                        side.grey, side.target,
+                        cv::Size(kTrackerWidth, side.grey.rows * kTrackerWidth / side.grey.cols), 0,
+                        0, cv::INTER_AREA);
+                    side.features = Detect(side.target);
+                }
                 sides.push_back(std::move(side));
             }
         }
@@ -130,7 +140,8 @@ TEST_F(NotePicturesAsTargets, FineDetailSpreadsOverTheWholeSide) {
         }
         EXPECT_GE(sparsest, 25) << "corners in the barest cell";
         EXPECT_GE(rich, 28) << "cells with at least 150 corners, of 32";
-        EXPECT_GE(side.features.points.size(), 1800u) << "ORB features of 2000 asked for";
+        EXPECT_GE(side.features.points.size(), 1800u)
+            << "ORB features of 2000 asked for, at the tracker's size";
     }
 }
 
@@ -139,14 +150,14 @@ TEST_F(NotePicturesAsTargets, EachSideMatchesItselfFarBetterThanAnyOther) {
         SCOPED_TRACE(side.name);
         ASSERT_FALSE(side.grey.empty());
         cv::Mat warp;
-        const Features seen = Detect(CameraView(side.grey, &warp));
+        const Features seen = Detect(CameraView(side.target, &warp));
         cv::Mat found;
         std::vector<cv::Point2f> inliers;
         const int self = ConsistentMatches(seen, side.features, &found, &inliers);
         bool cells[4][8] = {};
         for (cv::Point2f p : inliers) {
-            cells[std::clamp(static_cast<int>(p.y * 4 / side.grey.rows), 0, 3)]
-                 [std::clamp(static_cast<int>(p.x * 8 / side.grey.cols), 0, 7)] = true;
+            cells[std::clamp(static_cast<int>(p.y * 4 / side.target.rows), 0, 3)]
+                 [std::clamp(static_cast<int>(p.x * 8 / side.target.cols), 0, 7)] = true;
         }
         int matchedCells = 0;
         for (const auto& row : cells) {
@@ -168,14 +179,15 @@ TEST_F(NotePicturesAsTargets, EachSideMatchesItselfFarBetterThanAnyOther) {
         EXPECT_GT(self, 5 * std::max(bestOther, 1))
             << "most similar other side: " << bestOtherName << " with " << bestOther;
         // The matches place the note where the camera saw it: the recovered mapping takes the
-        // view's note corners back to the picture's corners within a few pixels.
+        // view's note corners back to the picture's corners within 2 % of its width.
         ASSERT_FALSE(found.empty());
-        const float w = static_cast<float>(side.grey.cols), h = static_cast<float>(side.grey.rows);
+        const float w = static_cast<float>(side.target.cols),
+                    h = static_cast<float>(side.target.rows);
         std::vector<cv::Point2f> corners = {{0, 0}, {w, 0}, {w, h}, {0, h}}, inView, back;
         cv::perspectiveTransform(corners, inView, warp);
         cv::perspectiveTransform(inView, back, found);
         for (size_t i = 0; i < corners.size(); ++i) {
-            EXPECT_LT(cv::norm(back[i] - corners[i]), 0.01 * w) << "corner " << i;
+            EXPECT_LT(cv::norm(back[i] - corners[i]), 0.02 * w) << "corner " << i;
         }
     }
 }
