@@ -34,12 +34,17 @@ Region ElementWindow(const NoteSpec& note, const FeatureSpec& f) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Canvas DrawElementView(const NoteSpec& note, const FeatureSpec& f, double size, double phase) {
+NoteView ElementView(const NoteSpec& note, const FeatureSpec& f, double size, double phase) {
     NoteView view;
     view.window = ElementWindow(note, f);
     view.scale = size / std::max(view.window.w, view.window.h);
     view.animatedElement = f.idElement;
     view.phase = phase;
+    return view;
+}
+
+Canvas DrawElementView(const NoteSpec& note, const FeatureSpec& f, double size, double phase) {
+    const NoteView view = ElementView(note, f, size, phase);
     // Fluorescent fibres are only visible under the lamp, so their picture is the UV view.
     return f.idElementType == 7 && !f.isFront
                ? DrawUltraviolet(note, view)

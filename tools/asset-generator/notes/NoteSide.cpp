@@ -224,47 +224,73 @@ void DrawSideRosette(cairo_t* cr, const NoteSpec& note, const NoteStyle& s, Side
     Fill(cr, ink);
 }
 
-Canvas DrawNoteSide(const NoteSpec& note, Side side, const NoteView& view) {
+Canvas DrawNoteSide(const NoteSpec& note, Side side, const NoteView& view, SideLayers layers) {
     const NoteStyle s = StyleFor(note.denomination);
     Canvas canvas = MakeViewCanvas(view);
     cairo_t* cr = canvas.Cr();
     const bool front = side == Side::Front;
-    DrawPaper(cr, note, s, side);
-    DrawSideRosette(cr, note, s, side, WithAlpha(s.ink, 0.75));
-    // Design first, so that the security features sit on top.
+    const bool below = layers == SideLayers::All || layers == SideLayers::Below;
+    const bool above = layers == SideLayers::All || layers == SideLayers::Above;
+    if (layers == SideLayers::Animated) {
+        for (const FeatureSpec& f : note.elements) {
+            if (f.isFront == front && !f.isDesign && f.idElement == view.animatedElement) {
+                DrawFeature(cr, f, FeatureRegion(f, note.height), note, s, view.phase);
+            }
+        }
+        return canvas;
+    }
+    // Features listed after the animated one lie above it.
+    bool passed = false;
+    if (below) {
+        DrawPaper(cr, note, s, side);
+        DrawSideRosette(cr, note, s, side, WithAlpha(s.ink, 0.75));
+        // Design first, so that the security features sit on top.
+        for (const FeatureSpec& f : note.elements) {
+            if (f.isFront == front && f.isDesign) {
+                DrawVignette(cr, VignetteKey(f.Stem()), FeatureRegion(f, note.height), InksFor(s));
+            }
+        }
+        DrawLargeNumeral(cr, note, s, side);
+        SmallNumerals(cr, note, s, side);
+        Texts(cr, note, s, side);
+        if (front) {
+            if (!HasElementOfType(note, true, 10)) {
+                Region col = FrontColumn(note);
+                DrawRegisterFigure(cr, {col.x + col.w / 2, 290}, std::min(22.0, col.w * 0.3), s,
+                                   side);
+            }
+            const std::string serial = SerialNumber(note.idBill);
+            TextStyle st{Typeface::SansBold, 11, 0.06};
+            TextPath(cr, serial, st, {note.width * 0.05, note.height - 26});
+            Fill(cr, Rgb(190, 28, 30));
+        } else {
+            if (!HasElementOfType(note, false, 4)) {
+                ColourShiftNumeral(cr,
+                                   {note.width * 0.74, note.height - 140, note.width * 0.18, 100},
+                                   Value(note), s, 0);
+            }
+            Rng rng(HashName(SideName(note, side) + "/register"));
+            DrawRegisterFigure(cr,
+                               {note.width - rng.Range(45, 70), note.height - rng.Range(185, 215)},
+                               rng.Range(11, 16), s, side);
+        }
+    }
     for (const FeatureSpec& f : note.elements) {
-        if (f.isFront == front && f.isDesign) {
-            DrawVignette(cr, VignetteKey(f.Stem()), FeatureRegion(f, note.height), InksFor(s));
+        if (f.isFront != front || f.isDesign) {
+            continue;
+        }
+        if (f.idElement == view.animatedElement) {
+            if (layers == SideLayers::All) {
+                DrawFeature(cr, f, FeatureRegion(f, note.height), note, s, view.phase);
+            }
+            passed = true;
+        } else if (passed ? above : below) {
+            DrawFeature(cr, f, FeatureRegion(f, note.height), note, s, 0);
         }
     }
-    DrawLargeNumeral(cr, note, s, side);
-    SmallNumerals(cr, note, s, side);
-    Texts(cr, note, s, side);
-    if (front) {
-        if (!HasElementOfType(note, true, 10)) {
-            Region col = FrontColumn(note);
-            DrawRegisterFigure(cr, {col.x + col.w / 2, 290}, std::min(22.0, col.w * 0.3), s, side);
-        }
-        const std::string serial = SerialNumber(note.idBill);
-        TextStyle st{Typeface::SansBold, 11, 0.06};
-        TextPath(cr, serial, st, {note.width * 0.05, note.height - 26});
-        Fill(cr, Rgb(190, 28, 30));
-    } else {
-        if (!HasElementOfType(note, false, 4)) {
-            ColourShiftNumeral(cr, {note.width * 0.74, note.height - 140, note.width * 0.18, 100},
-                               Value(note), s, 0);
-        }
-        Rng rng(HashName(SideName(note, side) + "/register"));
-        DrawRegisterFigure(cr, {note.width - rng.Range(45, 70), note.height - rng.Range(185, 215)},
-                           rng.Range(11, 16), s, side);
+    if (above) {
+        Overprint(cr, note, side);
     }
-    for (const FeatureSpec& f : note.elements) {
-        if (f.isFront == front && !f.isDesign) {
-            const double phase = f.idElement == view.animatedElement ? view.phase : 0.0;
-            DrawFeature(cr, f, FeatureRegion(f, note.height), note, s, phase);
-        }
-    }
-    Overprint(cr, note, side);
     return canvas;
 }
 

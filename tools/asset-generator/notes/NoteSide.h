@@ -11,7 +11,12 @@
 
 namespace assetgen {
 
-Canvas DrawNoteSide(const NoteSpec& note, Side side, const NoteView& view);
+// What of the side to draw: everything, or, for the frames of an animated element, what lies
+// below it, the element alone, or what lies above it (on a transparent ground).
+enum class SideLayers { All, Below, Animated, Above };
+
+Canvas DrawNoteSide(const NoteSpec& note, Side side, const NoteView& view,
+                    SideLayers layers = SideLayers::All);
 
 // The inks a note's vignettes are engraved in.
 VignetteInks InksFor(const NoteStyle& style);
