@@ -3,6 +3,7 @@
 // go on, 2 for bad options or a bad script.
 #include "app/AppServices.h"
 #include "app/AppSettings.h"
+#include "app/ProgramLog.h"
 #include "app/ProgramOptions.h"
 #include "platform/backend/ControllerRumble.h"
 #include "platform/backend/OffscreenBackend.h"
@@ -234,6 +235,7 @@ int main(int argc, char** argv) {
         return ok;
     }
     ApplyDirectories(options);
+    const ProgramLog log(platform::DataDirectory(), options.verbose, std::cerr);
     AppSettings::Current() = options.settings;
     return options.headless ? RunHeadless(options) : RunWindow(options);
 }

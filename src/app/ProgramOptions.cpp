@@ -108,6 +108,7 @@ ProgramOptions ParseProgramOptions(const std::vector<std::string>& arguments) {
         {"--screen-reader", [&] { options.screenReader = true; }},
         {"--offline",
          [&] { options.device.reachability = platform::NetworkReachability::NotReachable; }},
+        {"--verbose", [&] { options.verbose = true; }},
         {"--help", [&] { options.help = true; }},
     };
 
@@ -140,7 +141,8 @@ std::string ProgramUsage() {
            "  --script FILE            (headless) run a script of taps, swipes and checks\n"
            "  --fast                   (headless) run the clock as fast as it can, 1/60 s a frame\n"
            "  --start-scene NAME       start in another scene than \"SplashScreen\"\n"
-           "  --data-dir DIR           where the app keeps its files\n"
+           "  --data-dir DIR           where the app keeps its files and its log, fajovia.log\n"
+           "  --verbose                print the debug lines here too (they always go to the log)\n"
            "  --content-dir DIR        the shipped content (default: assets beside the program)\n"
            "  --resources-dir DIR      the built-in resources (default: resources beside it)\n"
            "  --screen WxH             screen size in pixels\n"

@@ -27,6 +27,8 @@ struct ProgramOptions {
     std::string resourcesDir;
     platform::DeviceSettings device;
     AppSettings settings = AppSettings::Defaults();
+    // The debug lines go to the terminal too, not only to the log file.
+    bool verbose = false;
     bool help = false;
 };
 

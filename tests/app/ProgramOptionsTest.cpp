@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const ProgramOptions& o) { return o.settings.hostUrl == "https://b"; }},
         GoodCase{"ScreenReaderAndHelp",
                  {"--screen-reader", "--help"},
-                 [](const ProgramOptions& o) { return o.screenReader && o.help; }}),
+                 [](const ProgramOptions& o) { return o.screenReader && o.help && !o.verbose; }},
+        GoodCase{"Verbose", {"--verbose"}, [](const ProgramOptions& o) { return o.verbose; }}),
     [](const testing::TestParamInfo<GoodCase>& info) { return info.param.name; });
 
 struct BadCase {

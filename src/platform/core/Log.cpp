@@ -15,14 +15,22 @@ void Write(LogKind kind, std::string_view line) {
         sink(kind, line);
         return;
     }
-    std::fprintf(stderr, "%s%.*s\n", kind == LogKind::Error ? "error: " : "",
-                 static_cast<int>(line.size()), line.data());
+    const std::string text = LogLineText(kind, line) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 } // namespace
 
-void Log(std::string_view line) { Write(LogKind::Ordinary, line); }
-void LogError(std::string_view line) { Write(LogKind::Error, line); }
+std::string LogLineText(LogKind kind, std::string_view line) {
+    return (kind == LogKind::Error ? "error: " : "") + std::string(line);
+}
+
+void Log(std::string_view line) {
+    Write(LogKind::Ordinary, line);
+}
+void LogError(std::string_view line) {
+    Write(LogKind::Error, line);
+}
 
 LogSink SetLogSink(LogSink sink) {
     LogSink previous = std::move(CurrentSink());
