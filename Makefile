@@ -15,8 +15,9 @@ build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
 # With a display the app opens its window; without one it runs the shipped headless tour.
+# ARGS go to the app, e.g. make run ARGS=--verbose.
 run: build
-	@scripts/run-app.sh $(BUILD_DIR)
+	@scripts/run-app.sh $(BUILD_DIR) $(ARGS)
 
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)

@@ -3,7 +3,8 @@
 // against the screen, the scene objects, the voice, the stored preferences, the opened addresses
 // and the device's vibrations. Writes one line per failed expectation ("expectation failed
 // (line N): ...") and per command it could not carry out ("error (line N): ..."), and goes on
-// with the next command either way. What each verb does is its row of ScriptVerbs.h.
+// with the next command either way; and one line per picture taken ("screenshot: PATH", the
+// whole path). What each verb does is its row of ScriptVerbs.h.
 #pragma once
 
 #include "platform/compose/FrameLoop.h"
@@ -50,6 +51,8 @@ public:
 
     // --- What the verbs' handlers drive.
     FrameLoop& Loop() { return loop; }
+    // Where the run's own lines go.
+    std::ostream& Out() { return out; }
     const ScriptWitnesses& Witnesses() const { return witnesses; }
     // Frames until the scripted input has been played out and seen by the app.
     void FinishInput();

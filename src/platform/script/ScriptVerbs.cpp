@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <filesystem>
+#include <ostream>
 #include <sstream>
 
 namespace platform {
@@ -125,6 +127,8 @@ void WaitText(ScriptRunner& runner, const ScriptCommand& command) {
 
 void Screenshot(ScriptRunner& runner, const ScriptCommand& command) {
     runner.Loop().GetBackend().SaveScreenshot(command.text);
+    // Where to find it, since the person running the script asked for it.
+    runner.Out() << "screenshot: " << std::filesystem::absolute(command.text).string() << std::endl;
 }
 
 // --- Expectations
