@@ -1,27 +1,19 @@
 // Runs the real fajovia program headless on the test pattern: what a journey, CI or a person
 // sees of a script run (its exit status, its lines, its screenshots).
+#include "support/ProgramRun.h"
 #include "support/TempDirectory.h"
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <stdexcept>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = testsupport::ProgramRun;
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -33,26 +25,11 @@ protected:
     // Runs the script from the temporary folder on a small phone-shaped screen, no service.
     Result RunScript(const std::string& script, const std::string& options = "") {
         std::ofstream(dir / "test.journey") << script;
-        // The folder is ours (mkdtemp): its name holds no characters the shell would read.
-        const std::string command = "cd '" + dir.Path().string() +
-                                    "' && '" FAJOVIA_PROGRAM
-                                    "' --headless --fast --start-scene TestPattern"
-                                    " --screen 360x640 --host https://127.0.0.1:9"
-                                    " --script test.journey --data-dir data " +
-                                    options + " 2> err.txt";
-        Result result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            throw std::runtime_error("cannot start the program");
-        }
-        std::array<char, 4096> buffer;
-        for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-            result.out.append(buffer.data(), n);
-        }
-        const int status = pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = ReadAll(dir / "err.txt");
-        return result;
+        return testsupport::RunProgram(FAJOVIA_PROGRAM, dir.Path(),
+                                       "--headless --fast --start-scene TestPattern"
+                                       " --screen 360x640 --host https://127.0.0.1:9"
+                                       " --script test.journey --data-dir data " +
+                                           options);
     }
 
     testsupport::TempDirectory dir;
@@ -102,6 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScriptProgramTest, ScreenshotsArePicturesOfTheScreenInTheCurrentFolder) {
     const Result result = RunScript("screenshot shot.png\n");
     ASSERT_EQ(result.status, 0) << result.out << result.err;
+    // The run says where the picture went, as a whole path.
+    EXPECT_NE(
+        result.out.find("screenshot: " + (fs::canonical(dir.Path()) / "shot.png").string() + "\n"),
+        std::string::npos)
+        << result.out;
     const std::string png = ReadAll(dir / "shot.png");
     ASSERT_GE(png.size(), 24u);
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
