@@ -37,7 +37,7 @@ bool EnsureCatalogueLoaded() {
         auto shipped = std::make_shared<Save>(ReadSave(platform::ReadTextFile(path)));
         store.MakePicturesReady(*shipped);
         store.Data = std::move(shipped);
-        platform::Log("catalogo de la app cargado: " + store.Data->update_date);
+        platform::Log("shipped catalogue loaded: " + store.Data->update_date);
     } catch (const std::exception& error) {
         platform::LogError(std::string("shipped catalogue not loaded: ") + error.what());
     }

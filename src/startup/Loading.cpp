@@ -157,10 +157,10 @@ platform::Sequence Loading::WatchForStall() {
     if (percentage >= goalPercentage) {
         co_return;
     }
-    platform::Log("carga incompleta: " + std::to_string(downloadedDataCount) + " de " +
-                  std::to_string(totalDataCount) + " imágenes tras " +
+    platform::Log("loading incomplete: " + std::to_string(downloadedDataCount) + " of " +
+                  std::to_string(totalDataCount) + " pictures after " +
                   std::to_string(static_cast<int>(stallSeconds)) +
-                  " s sin avisos nuevos; se da por terminada");
+                  " s without news; taken as done");
     StopCountingReports();
     percentage = goalPercentage;
 }

@@ -28,8 +28,8 @@ platform::Sprite LoadBillSprite(const Bill& bill, const std::string& name, const
         reason = error.what();
     }
     if (!texture) {
-        platform::LogError("billete " + bill.nameBill + ": sin imagen de " + what + " \"" + name +
-                           "\" (" + reason + "); se muestra el billete sin ella");
+        platform::LogError("bill " + bill.nameBill + ": no " + what + " picture \"" + name +
+                           "\" (" + reason + "); the bill shows without it");
         return {};
     }
     return platform::Sprite::FromTexture(std::move(texture));
@@ -67,12 +67,12 @@ void BilleteManager::OnStarted() {
 
     spriteFront = platform::Sprite::FromTexture(bill->frontTexture);
     if (!spriteFront) {
-        platform::LogError("billete " + bill->nameBill +
-                           ": sin imagen del anverso; se muestra el billete sin ella");
+        platform::LogError("bill " + bill->nameBill +
+                           ": no front picture; the bill shows without it");
     }
     ShowPicture(*front, spriteFront, sizeDelta);
-    spriteBack = LoadBillSprite(*bill, bill->backTextureName, "reverso");
-    spriteUVBack = LoadBillSprite(*bill, bill->uvTextureName, "reverso ultravioleta");
+    spriteBack = LoadBillSprite(*bill, bill->backTextureName, "back");
+    spriteUVBack = LoadBillSprite(*bill, bill->uvTextureName, "ultraviolet back");
     ShowPicture(*back, spriteBack, sizeDelta);
 
     BuildMarkers();

@@ -93,8 +93,8 @@ void ElementoInfo::Open() {
                 DataManager::instance().LoadTexture(el->textureName, true, bill && bill->isLocal);
         } catch (const std::exception& error) {
             // The panel still opens, without the picture; the reader must not stay paused.
-            platform::LogError("elemento " + std::to_string(el->idElement) +
-                               ": imagen ilegible: " + error.what());
+            platform::LogError("element " + std::to_string(el->idElement) +
+                               ": picture unreadable: " + error.what());
             ResumeReader();
         }
         if (texture && imageL) {

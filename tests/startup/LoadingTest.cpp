@@ -121,7 +121,7 @@ TEST_F(LoadingTest, StalledReportsCountAsFinished) {
     RunSeconds(0.3f);
     EXPECT_EQ(loading().percentage, 100);
     EXPECT_TRUE(std::any_of(app.App().Logs().begin(), app.App().Logs().end(), [](auto& line) {
-        return line.rfind("carga incompleta: 4 de 10", 0) == 0;
+        return line.rfind("loading incomplete: 4 of 10", 0) == 0;
     }));
     // Late reports no longer pull the figure back, and the countdown leaves it alone.
     app.Network().imageCallback.Invoke();
