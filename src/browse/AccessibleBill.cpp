@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/device/Device.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
 
 Trevlin::MenuItem* AccessibleBill::GetBill() const {
@@ -54,7 +55,7 @@ bool AccessibleBill::IsElementActive() {
     if (!platform::AccessibleElement::IsElementActive()) {
         return false;
     }
-    const auto* reader = platform::Services::TryGet<platform::ScreenReader>();
+    const auto* reader = platform::ActiveScreenReader();
     return (reader && reader->SpeaksDisabledControls()) || IsInteractable();
 }
 

@@ -1,13 +1,9 @@
 #include "browse/HeaderManager.h"
 
-#include "platform/core/Services.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
 
 namespace {
-
-platform::ScreenReader* Reader() {
-    return platform::Services::TryGet<platform::ScreenReader>();
-}
 
 void Hide(const platform::Ref<platform::SceneObject>& panel) {
     if (platform::SceneObject* object = panel.Get()) {
@@ -31,8 +27,7 @@ void SetPanelShown(platform::SceneObject& panel, bool shown) {
 }
 
 void HeaderManager::OnStarted() {
-    const platform::ScreenReader* reader = Reader();
-    isAccesibilityEnabled = reader && reader->IsEnabled();
+    isAccesibilityEnabled = platform::IsScreenReaderEnabled();
 }
 
 void HeaderManager::ShowMainMenuPanel() {
@@ -47,7 +42,7 @@ void HeaderManager::ShowHelpPanel() {
     Toggle(panelHelpMenu);
     Hide(panelMainMenu);
     if (isAccesibilityEnabled) {
-        if (platform::ScreenReader* reader = Reader()) {
+        if (platform::ScreenReader* reader = platform::ActiveScreenReader()) {
             reader->RecomputeReadingOrder(&Object());
         }
         StartSequence(FocusFirstEntry(panelHelpMenu));
@@ -61,7 +56,7 @@ void HeaderManager::HidePanels() {
 
 platform::Sequence HeaderManager::FocusFirstEntry(platform::Ref<platform::SceneObject> panel) {
     co_await platform::next_frame();
-    platform::ScreenReader* reader = Reader();
+    platform::ScreenReader* reader = platform::ActiveScreenReader();
     platform::SceneObject* object = panel.Get();
     if (reader && object && object->ChildCount() > 0) {
         reader->SetFocus(&object->Child(0));

@@ -4,12 +4,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/input/Input.h"
-#include "platform/reader/ScreenReader.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/ui/UiRaycast.h"
 
 void HeaderTouchHandler::OnStarted() {
-    const auto* reader = platform::Services::TryGet<platform::ScreenReader>();
-    if (reader && reader->IsEnabled()) {
+    if (platform::IsScreenReaderEnabled()) {
         platform::Log("Disabled!! **********");
         SetEnabled(false);
     }

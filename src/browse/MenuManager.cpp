@@ -15,8 +15,8 @@
 #include "catalogue/DataManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Services.h"
 #include "platform/media/ResourceTextures.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/QuadRenderer.h"
@@ -40,10 +40,6 @@ template <class T> T& Require(T* found, const char* what) {
     return *found;
 }
 
-platform::ScreenReader* Reader() {
-    return platform::Services::TryGet<platform::ScreenReader>();
-}
-
 platform::Vec3 ItemScale(const Bill& bill) {
     return {static_cast<float>(bill.width) / 480.0f, static_cast<float>(bill.height) / 480.0f,
             0.0f};
@@ -58,7 +54,7 @@ platform::Color WithAlphaOf(platform::Color color, float alpha) {
 void MenuManager::OnStarted() {
     EnsureCatalogueLoaded();
 
-    platform::ScreenReader* reader = Reader();
+    platform::ScreenReader* reader = platform::ActiveScreenReader();
     isAccesibilityEnabled = reader && reader->IsEnabled();
     if (isAccesibilityEnabled) {
         reader->Pause();
@@ -70,7 +66,7 @@ void MenuManager::OnStarted() {
         platform::Ref<MenuManager> self(this);
         reader->SetLeftBoundHandler(*this, [self] {
             MenuManager* manager = self.Get();
-            platform::ScreenReader* current = Reader();
+            platform::ScreenReader* current = platform::ActiveScreenReader();
             if (!manager || !current) {
                 return;
             }
@@ -187,7 +183,7 @@ platform::Sequence MenuManager::FocusAfterBuild(bool afterStartSort) {
     if (afterStartSort) {
         co_await platform::next_frame();
     }
-    platform::ScreenReader* reader = Reader();
+    platform::ScreenReader* reader = platform::ActiveScreenReader();
     if (!reader) {
         co_return;
     }
@@ -200,7 +196,7 @@ platform::Sequence MenuManager::FocusAfterBuild(bool afterStartSort) {
 }
 
 void MenuManager::OnDestroyed() {
-    platform::ScreenReader* reader = Reader();
+    platform::ScreenReader* reader = platform::ActiveScreenReader();
     if (!reader) {
         return;
     }
@@ -345,7 +341,7 @@ void MenuManager::DoSortBills(SortType sortType) {
         }
     }
     // A note that holds the reader's focus now shows another bill: say which.
-    platform::ScreenReader* reader = Reader();
+    platform::ScreenReader* reader = platform::ActiveScreenReader();
     if (isAccesibilityEnabled && reader && reader->IsActive() && reader->FocusedObject() &&
         reader->FocusedObject()->Parent() == &Object()) {
         reader->ReadFocusedElement();
@@ -357,7 +353,7 @@ void MenuManager::DoSortBills(SortType sortType) {
 }
 
 void MenuManager::CenterCurrentItem() {
-    platform::ScreenReader* reader = Reader();
+    platform::ScreenReader* reader = platform::ActiveScreenReader();
     Trevlin::Menu* menu = menuScript.Get();
     if (!reader || !menu) {
         return;

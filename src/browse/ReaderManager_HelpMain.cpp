@@ -2,22 +2,18 @@
 
 #include "browse/HeaderManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/Services.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/ui/Text.h"
 
 namespace {
-
-platform::ScreenReader* Reader() {
-    return platform::Services::TryGet<platform::ScreenReader>();
-}
 
 platform::SceneObject* FirstChild(platform::SceneObject* object) {
     return object && object->ChildCount() > 0 ? &object->Child(0) : nullptr;
 }
 
 std::string FocusedName() {
-    const platform::ScreenReader* reader = Reader();
+    const platform::ScreenReader* reader = platform::ActiveScreenReader();
     const platform::SceneObject* focused = reader ? reader->FocusedObject() : nullptr;
     return focused ? focused->Name() : std::string();
 }
@@ -25,7 +21,7 @@ std::string FocusedName() {
 } // namespace
 
 void ReaderManager_HelpMain::OnStarted() {
-    platform::ScreenReader* reader = Reader();
+    platform::ScreenReader* reader = platform::ActiveScreenReader();
     isAccesibilityEnabled = reader && reader->IsEnabled();
     if (!isAccesibilityEnabled) {
         return;
@@ -44,7 +40,8 @@ void ReaderManager_HelpMain::OnStarted() {
 }
 
 void ReaderManager_HelpMain::OnDestroyed() {
-    if (platform::ScreenReader* reader = Reader(); reader && isAccesibilityEnabled) {
+    if (platform::ScreenReader* reader = platform::ActiveScreenReader();
+        reader && isAccesibilityEnabled) {
         reader->ClearBoundHandlers();
     }
 }
@@ -55,7 +52,7 @@ void ReaderManager_HelpMain::LeftBorder() {
     if (name == "TitleText") {
         platform::Log("Go to Help Button!");
         HeaderManager* header = headerManager.Get();
-        if (platform::ScreenReader* reader = Reader(); reader && header) {
+        if (platform::ScreenReader* reader = platform::ActiveScreenReader(); reader && header) {
             reader->SetFocus(header->helpButton.Get());
         }
     }
@@ -94,7 +91,7 @@ void ReaderManager_HelpMain::FocusArea() {
 platform::Sequence
 ReaderManager_HelpMain::FocusNextFrame(platform::Ref<platform::SceneObject> text) {
     co_await platform::next_frame();
-    platform::ScreenReader* reader = Reader();
+    platform::ScreenReader* reader = platform::ActiveScreenReader();
     if (!reader) {
         co_return;
     }

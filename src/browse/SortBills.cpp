@@ -3,7 +3,7 @@
 #include "app/DataValuesBetweenScenes.h"
 #include "browse/HeaderManager.h"
 #include "browse/MenuManager.h"
-#include "platform/core/Services.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/ui/Image.h"
 
@@ -38,7 +38,7 @@ void SortBills::DoSortBills() {
         manager->orderShowed = false;
         manager->DoSortBills(next);
     }
-    if (auto* reader = platform::Services::TryGet<platform::ScreenReader>()) {
+    if (auto* reader = platform::ActiveScreenReader()) {
         reader->Speak("Ordenado por " + GetActualSortTypeSpanish(),
                       platform::SpeechPriority::Interruptible);
     }

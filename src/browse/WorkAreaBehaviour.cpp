@@ -2,8 +2,7 @@
 
 #include "app/DataValuesBetweenScenes.h"
 #include "browse/ReaderManager_HelpMain.h"
-#include "platform/core/Services.h"
-#include "platform/reader/ScreenReader.h"
+#include "platform/reader/ActiveScreenReader.h"
 
 namespace {
 
@@ -33,8 +32,7 @@ void WorkAreaBehaviour::ReloadScene() {
     default:
         break;
     }
-    const auto* reader = platform::Services::TryGet<platform::ScreenReader>();
-    if (reader && reader->IsEnabled()) {
+    if (platform::IsScreenReaderEnabled()) {
         if (ReaderManager_HelpMain* manager = readerManagerHM.Get()) {
             manager->FocusArea();
         }

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/io/Preferences.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
 #include "startup/StorePage.h"
 
@@ -97,8 +98,7 @@ void Loading::ShowNewVersionDialog() {
     };
     Alert->SetActive(true);
     // Screen-reader users land on the dialog, which was not on screen when the order was made.
-    if (auto* reader = platform::Services::TryGet<platform::ScreenReader>();
-        reader && reader->IsEnabled()) {
+    if (auto* reader = platform::ActiveScreenReader(); reader && reader->IsEnabled()) {
         reader->RecomputeReadingOrder(Alert.Get());
         reader->SetFocus(Alert.Get());
     }

@@ -1,6 +1,6 @@
 #include "startup/ReaderManager_SplashScreen.h"
 
-#include "platform/core/Services.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
 
 #include <string>
@@ -9,14 +9,10 @@ namespace {
 
 constexpr float speakingPeriod = 5.0f;
 
-platform::ScreenReader* Reader() {
-    return platform::Services::TryGet<platform::ScreenReader>();
-}
-
 } // namespace
 
 void ReaderManager_SplashScreen::OnStarted() {
-    platform::ScreenReader* reader = Reader();
+    platform::ScreenReader* reader = platform::ActiveScreenReader();
     isAccesibilityEnabled = reader != nullptr && reader->IsEnabled();
     if (!isAccesibilityEnabled) {
         return;
@@ -29,7 +25,7 @@ void ReaderManager_SplashScreen::OnStarted() {
 platform::Sequence ReaderManager_SplashScreen::SpeakProgress() {
     while (loading && loading->percentage <= 100) {
         co_await platform::seconds(speakingPeriod);
-        platform::ScreenReader* reader = Reader();
+        platform::ScreenReader* reader = platform::ActiveScreenReader();
         if (!loading || !reader) {
             co_return;
         }

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/input/Input.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/render/ScreenArea.h"
 #include "platform/ui/Image.h"
@@ -12,15 +13,6 @@
 #include <string>
 
 namespace {
-
-platform::ScreenReader* Reader() {
-    return platform::Services::TryGet<platform::ScreenReader>();
-}
-
-bool ReaderEnabled() {
-    platform::ScreenReader* reader = Reader();
-    return reader != nullptr && reader->IsEnabled();
-}
 
 void SetSize(platform::SceneObject& object, float size) {
     platform::UiRect& rect = platform::EnsureUiRect(object);
@@ -37,7 +29,7 @@ void IndicatorManager::OnStarted() {
     BuildCircles();
     currentCircleIndicator = &Circle(currentIndex);
     currentCircleIndicator->SetActiveIndicator(true, false, true);
-    if (!ReaderEnabled()) {
+    if (!platform::IsScreenReaderEnabled()) {
         return;
     }
     imageSelector->elementUpdated = [self = platform::Ref<IndicatorManager>(this)] {
@@ -45,7 +37,7 @@ void IndicatorManager::OnStarted() {
             self->FocusDescription();
         }
     };
-    platform::ScreenReader& reader = *Reader();
+    platform::ScreenReader& reader = *platform::ActiveScreenReader();
     reader.SetRightBoundHandler(*this, [this] { ReaderPage(true); });
     reader.SetLeftBoundHandler(*this, [this] { ReaderPage(false); });
 }
@@ -107,7 +99,7 @@ bool IndicatorManager::AtRest() const {
 }
 
 void IndicatorManager::OnFrame() {
-    if (ReaderEnabled() || !AtRest()) {
+    if (platform::IsScreenReaderEnabled() || !AtRest()) {
         return;
     }
     const auto* input = platform::Services::TryGet<platform::Input>();
@@ -146,13 +138,13 @@ void IndicatorManager::ReaderPage(bool forward) {
         Back();
     }
     imageSelector->currentIndex = currentIndex;
-    if (platform::ScreenReader* reader = Reader()) {
+    if (platform::ScreenReader* reader = platform::ActiveScreenReader()) {
         reader->StopSpeaking();
     }
 }
 
 void IndicatorManager::FocusDescription() {
-    platform::ScreenReader* reader = Reader();
+    platform::ScreenReader* reader = platform::ActiveScreenReader();
     if (!reader || !textDescription) {
         return;
     }
@@ -196,7 +188,7 @@ void IndicatorManager::OnDestroyed() {
     if (imageSelector) {
         imageSelector->elementUpdated = nullptr;
     }
-    if (platform::ScreenReader* reader = Reader()) {
+    if (platform::ScreenReader* reader = platform::ActiveScreenReader()) {
         reader->ClearBoundHandlers();
     }
 }

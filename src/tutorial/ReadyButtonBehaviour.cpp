@@ -1,12 +1,12 @@
 #include "tutorial/ReadyButtonBehaviour.h"
 
-#include "platform/core/Services.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
 
 #include <stdexcept>
 
 void ReadyButtonBehaviour::onClickButton() {
-    platform::ScreenReader* reader = platform::Services::TryGet<platform::ScreenReader>();
+    platform::ScreenReader* reader = platform::ActiveScreenReader();
     if (reader) {
         reader->ClearBoundHandlers();
     }

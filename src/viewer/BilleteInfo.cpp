@@ -3,9 +3,9 @@
 #include "app/DataValuesBetweenScenes.h"
 #include "browse/HeaderManager.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Services.h"
 #include "platform/core/Time.h"
 #include "platform/reader/AccessibleElement.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -143,8 +143,7 @@ platform::Sequence BilleteInfo::Slide(platform::Vec3 goal) {
     if (ShowUVButton && ShowUVButton->ActiveFlag()) {
         ShowUVButton->SetActive(false);
     }
-    if (auto* reader = platform::Services::TryGet<platform::ScreenReader>();
-        reader && combinedText) {
+    if (auto* reader = platform::ActiveScreenReader(); reader && combinedText) {
         reader->SetFocus(combinedText.Get());
     }
 }

@@ -4,8 +4,8 @@
 #include "catalogue/DataManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Services.h"
 #include "platform/reader/AccessibleElement.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
@@ -118,7 +118,7 @@ void BilleteManager::OnEnabled() {
 platform::Sequence BilleteManager::FocusLastElement() {
     co_await platform::next_frame();
     platform::SceneObject* marker = DataValuesBetweenScenes::instance().lastElemenSelected.Get();
-    auto* reader = platform::Services::TryGet<platform::ScreenReader>();
+    auto* reader = platform::ActiveScreenReader();
     if (marker && reader) {
         reader->SetFocus(marker);
     }

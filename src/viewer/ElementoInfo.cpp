@@ -3,9 +3,9 @@
 #include "app/DataValuesBetweenScenes.h"
 #include "catalogue/DataManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/Services.h"
 #include "platform/core/Time.h"
 #include "platform/reader/AccessibleElement.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
@@ -20,10 +20,6 @@
 #include <stdexcept>
 
 namespace {
-
-platform::ScreenReader* Reader() {
-    return platform::Services::TryGet<platform::ScreenReader>();
-}
 
 void SetAlpha(platform::Graphic* graphic, platform::Color& captured, float alpha) {
     captured.a = alpha;
@@ -73,7 +69,7 @@ void ElementoInfo::Open() {
     Object().SetActive(true);
     // A second opening while the first still slides starts over instead of racing it.
     StopAllSequences();
-    if (platform::ScreenReader* reader = Reader()) {
+    if (platform::ScreenReader* reader = platform::ActiveScreenReader()) {
         reader->Pause();
         pausedReader = true;
     }
@@ -177,7 +173,7 @@ platform::Sequence ElementoInfo::Fade() {
         areaBill->SetActive(false);
     }
     ResumeReader();
-    if (platform::ScreenReader* reader = Reader(); reader && combineText) {
+    if (platform::ScreenReader* reader = platform::ActiveScreenReader(); reader && combineText) {
         reader->SetFocus(combineText.Get());
     }
 }
@@ -232,7 +228,7 @@ void ElementoInfo::ResumeReader() {
         return;
     }
     pausedReader = false;
-    if (platform::ScreenReader* reader = Reader()) {
+    if (platform::ScreenReader* reader = platform::ActiveScreenReader()) {
         reader->Resume();
     }
 }

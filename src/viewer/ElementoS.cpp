@@ -1,8 +1,8 @@
 #include "viewer/ElementoS.h"
 
 #include "app/DataValuesBetweenScenes.h"
-#include "platform/core/Services.h"
 #include "platform/reader/AccessibleElement.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
@@ -66,7 +66,7 @@ void ElementoS::OnStarted() {
         imageType->texture = isDesign ? artImage : padlockImage;
     }
 
-    auto* reader = platform::Services::TryGet<platform::ScreenReader>();
+    auto* reader = platform::ActiveScreenReader();
     if (element && reader && (reader->IsEnabled() || reader->IsActive())) {
         if (auto* accessible = Object().FindComponent<platform::AccessibleElement>()) {
             accessible->label = SpokenLabel(*element, sizeBill);

@@ -1,14 +1,10 @@
 #include "viewer/ReaderManager_MainBill.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Services.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
 
 namespace {
-
-platform::ScreenReader* Reader() {
-    return platform::Services::TryGet<platform::ScreenReader>();
-}
 
 std::string FocusedName(const platform::ScreenReader& reader) {
     const platform::SceneObject* focused = reader.FocusedObject();
@@ -18,7 +14,7 @@ std::string FocusedName(const platform::ScreenReader& reader) {
 } // namespace
 
 void ReaderManager_MainBill::OnStarted() {
-    platform::ScreenReader* reader = Reader();
+    platform::ScreenReader* reader = platform::ActiveScreenReader();
     isAccesibilityEnabled = reader && reader->IsEnabled();
     if (!isAccesibilityEnabled) {
         return;
@@ -30,13 +26,13 @@ void ReaderManager_MainBill::OnStarted() {
 
 platform::Sequence ReaderManager_MainBill::FocusFront() {
     co_await platform::next_frame();
-    if (platform::ScreenReader* reader = Reader()) {
+    if (platform::ScreenReader* reader = platform::ActiveScreenReader()) {
         reader->SetFocus(billFront.Get());
     }
 }
 
 void ReaderManager_MainBill::OnLeftBound() {
-    platform::ScreenReader* reader = Reader();
+    platform::ScreenReader* reader = platform::ActiveScreenReader();
     if (!reader) {
         return;
     }
@@ -55,7 +51,7 @@ void ReaderManager_MainBill::OnLeftBound() {
 }
 
 void ReaderManager_MainBill::OnRightBound() {
-    if (platform::ScreenReader* reader = Reader()) {
+    if (platform::ScreenReader* reader = platform::ActiveScreenReader()) {
         platform::Log("Right border! Current element: " + FocusedName(*reader));
     }
 }
@@ -64,7 +60,7 @@ void ReaderManager_MainBill::OnDestroyed() {
     if (!isAccesibilityEnabled) {
         return;
     }
-    if (platform::ScreenReader* reader = Reader()) {
+    if (platform::ScreenReader* reader = platform::ActiveScreenReader()) {
         reader->ClearBoundHandlers();
     }
 }

@@ -4,14 +4,13 @@
 #include "platform/core/Services.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
-#include "platform/reader/ScreenReader.h"
+#include "platform/reader/ActiveScreenReader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRaycast.h"
 #include "viewer/ArrowSwipe.h"
 
 void TouchElementVibration::OnStarted() {
-    const auto* reader = platform::Services::TryGet<platform::ScreenReader>();
-    isAccesibilityEnabled = reader && reader->IsEnabled();
+    isAccesibilityEnabled = platform::IsScreenReaderEnabled();
 }
 
 void TouchElementVibration::OnFrame() {
