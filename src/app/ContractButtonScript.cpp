@@ -4,6 +4,7 @@
 #include "app/PreferenceKeys.h"
 #include "app/SceneManagerClass.h"
 #include "app/SceneNames.h"
+#include "platform/core/Require.h"
 #include "platform/core/Services.h"
 #include "platform/io/Preferences.h"
 #include "platform/ui/Text.h"
@@ -62,10 +63,7 @@ void ContractButtonScript::ReviewMode() {
 }
 
 void ContractButtonScript::PlacePanel(float upperAnchorY, float upperOffsetY) {
-    if (!panel) {
-        throw std::runtime_error("ContractButtonScript: panel not set");
-    }
-    platform::UiRect& rect = platform::EnsureUiRect(*panel);
+    platform::UiRect& rect = platform::EnsureUiRect(platform::Require(panel, *this, "panel"));
     rect.SetAnchorMax({1.0f, upperAnchorY});
     rect.SetUpperCornerOffset({rect.UpperCornerOffset().x, upperOffsetY});
 }

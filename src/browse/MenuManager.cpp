@@ -15,6 +15,7 @@
 #include "catalogue/DataManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Require.h"
 #include "platform/media/ResourceTextures.h"
 #include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
@@ -27,18 +28,6 @@ namespace {
 
 constexpr const char* previousFamiliesMaterial = "Materials/General/BotonFamPasadas1";
 constexpr const char* carouselObjectName = "MenuManager";
-
-// A reference the layout or the catalogue should have given and did not.
-struct MissingReference : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-template <class T> T& Require(T* found, const char* what) {
-    if (!found) {
-        throw MissingReference(what);
-    }
-    return *found;
-}
 
 platform::Vec3 ItemScale(const Bill& bill) {
     return {static_cast<float>(bill.width) / 480.0f, static_cast<float>(bill.height) / 480.0f,
@@ -78,7 +67,7 @@ void MenuManager::OnStarted() {
     }
 
     menuScript = Object().FindComponent<Trevlin::Menu>();
-    Trevlin::Menu& menu = Require(menuScript.Get(), "the carousel (Menu) on MenuManager");
+    Trevlin::Menu& menu = platform::Require(menuScript.Get(), "the carousel (Menu) on MenuManager");
     pastIndex = actualIndex = menu.actualIndex();
 
     DataManager& store = DataManager::instance();
@@ -95,7 +84,7 @@ void MenuManager::OnStarted() {
         if (!BuildItems()) {
             return;
         }
-    } catch (const MissingReference& missing) {
+    } catch (const platform::MissingField& missing) {
         platform::LogError(std::string("carousel not built, missing ") + missing.what());
         SceneManagerClass::OpenScene(std::string(scenenames::LoadingScreen));
         return;
@@ -129,26 +118,27 @@ bool MenuManager::BuildItems() {
     if (bills.empty()) {
         throw std::runtime_error("the catalogue has no bills");
     }
-    platform::SceneObject& templateItem =
-        Require(Object().ChildCount() > 0 ? &Object().Child(0) : nullptr, "the template item");
+    platform::SceneObject& templateItem = platform::Require(
+        Object().ChildCount() > 0 ? &Object().Child(0) : nullptr, "the template item");
     auto* templateRenderer = templateItem.FindComponent<platform::QuadRenderer>();
     const std::shared_ptr<platform::Material> templateMaterial =
-        Require(templateRenderer, "the template item's renderer").MainMaterial();
+        platform::Require(templateRenderer, "the template item's renderer").MainMaterial();
 
     for (const auto& bill : bills) {
-        Require(bill.get(), "a bill of the catalogue");
+        platform::Require(bill.get(), "a bill of the catalogue");
         platform::SceneObject& copy = platform::Copy(templateItem, &Object());
-        Require(copy.FindComponent<Trevlin::MenuItem>(), "the item's MenuItem").billete = bill;
+        platform::Require(copy.FindComponent<Trevlin::MenuItem>(), "the item's MenuItem").billete =
+            bill;
         auto& renderer =
-            Require(copy.FindComponent<platform::QuadRenderer>(), "the item's renderer");
+            platform::Require(copy.FindComponent<platform::QuadRenderer>(), "the item's renderer");
         auto material = templateMaterial ? std::make_shared<platform::Material>(*templateMaterial)
                                          : std::make_shared<platform::Material>();
         material->SetMainTexture(bill->frontTexture);
         renderer.SetMainMaterial(std::move(material));
         copy.SetLocalScale(ItemScale(*bill));
         if (isAccesibilityEnabled) {
-            auto& element =
-                Require(copy.FindComponent<AccessibleBill>(), "the item's AccessibleBill");
+            auto& element = platform::Require(copy.FindComponent<AccessibleBill>(),
+                                              "the item's AccessibleBill");
             element.AutoInitialize();
             element.SetEnabled(true);
             element.manualPosition = 0;
@@ -162,12 +152,12 @@ bool MenuManager::BuildItems() {
     if (!material->MainTexture()) {
         platform::LogError(std::string("missing picture: ") + previousFamiliesMaterial);
     }
-    Require(extra.FindComponent<platform::QuadRenderer>(), "the extra item's renderer")
+    platform::Require(extra.FindComponent<platform::QuadRenderer>(), "the extra item's renderer")
         .SetMainMaterial(std::move(material));
     extra.SetLocalScale({0.5f, 0.5f, 0.0f});
     if (isAccesibilityEnabled) {
-        auto& element =
-            Require(extra.FindComponent<AccessibleBill>(), "the extra item's AccessibleBill");
+        auto& element = platform::Require(extra.FindComponent<AccessibleBill>(),
+                                          "the extra item's AccessibleBill");
         element.AutoInitialize();
         element.SetEnabled(true);
         element.label = "Familias anteriores";

@@ -6,6 +6,7 @@
 #include "catalogue/DataManager.h"
 #include "catalogue/PictureReports.h"
 #include "platform/core/Log.h"
+#include "platform/core/Require.h"
 #include "platform/core/Services.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
@@ -76,10 +77,7 @@ void Loading::CompareVersions(bool isCompatible) {
 }
 
 void Loading::ShowNewVersionDialog() {
-    if (!Alert) {
-        throw std::runtime_error("Loading: Alert not set");
-    }
-    auto* popup = Alert->FindComponent<AlertPopup>();
+    auto* popup = platform::Require(Alert, *this, "Alert").FindComponent<AlertPopup>();
     if (!popup) {
         throw std::runtime_error("Loading: Alert has no AlertPopup");
     }

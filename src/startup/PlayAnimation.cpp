@@ -5,6 +5,7 @@
 #include "app/SceneManagerClass.h"
 #include "app/SceneNames.h"
 #include "platform/core/Log.h"
+#include "platform/core/Require.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Services.h"
 #include "platform/core/Time.h"
@@ -30,13 +31,6 @@ platform::Preferences& Prefs() {
     return platform::Services::Get<platform::Preferences>();
 }
 
-template <class T> T& Require(const platform::Ref<T>& ref, const char* field) {
-    if (!ref) {
-        throw std::runtime_error(std::string("PlayAnimation: ") + field + " not set");
-    }
-    return *ref;
-}
-
 } // namespace
 
 void PlayAnimation::OnStarted() {
@@ -49,10 +43,10 @@ void PlayAnimation::OnStarted() {
     if (!loading) {
         loading = Object().FindComponent<Loading>();
     }
-    Require(loading, "loading");
-    Require(image, "image");
-    Require(backgroundBuild, "backgroundBuild");
-    const platform::Text& text = Require(uiText, "uiText");
+    platform::Require(loading, *this, "loading");
+    platform::Require(image, *this, "image");
+    platform::Require(backgroundBuild, *this, "backgroundBuild");
+    const platform::Text& text = platform::Require(uiText, *this, "uiText");
     if (!(fps > 0.0f)) {
         throw std::runtime_error("PlayAnimation: fps must be above 0");
     }
@@ -94,13 +88,13 @@ void PlayAnimation::StartPart(const char* name, void (PlayAnimation::*step)()) {
 void PlayAnimation::ShowFrame(const std::vector<platform::Sprite>& frames) {
     const auto index = static_cast<std::size_t>(currentFrameIndex);
     if (index < frames.size()) {
-        Require(image, "image").sprite = frames[index];
+        platform::Require(image, *this, "image").sprite = frames[index];
     }
     ++currentFrameIndex;
 }
 
 void PlayAnimation::SwitchDisplay(std::size_t index) {
-    platform::Image& current = Require(image, "image");
+    platform::Image& current = platform::Require(image, *this, "image");
     platform::SceneObject* parent = current.Object().Parent();
     if (!parent || index >= parent->ChildCount()) {
         throw std::runtime_error("PlayAnimation: the display's parent has no child " +
@@ -119,12 +113,13 @@ void PlayAnimation::SwitchDisplay(std::size_t index) {
 
 void PlayAnimation::Fade() {
     buildColor.a = std::max(0.0f, buildColor.a - 0.5f * platform::FrameTime());
-    Require(backgroundBuild, "backgroundBuild").color = buildColor;
+    platform::Require(backgroundBuild, *this, "backgroundBuild").color = buildColor;
 }
 
 void PlayAnimation::UpdateText() {
     const int value = loading ? loading->percentage : 0;
-    Require(uiText, "uiText").text = value < 1 ? "Actualizando" : std::to_string(value) + "%";
+    platform::Require(uiText, *this, "uiText").text =
+        value < 1 ? "Actualizando" : std::to_string(value) + "%";
 }
 
 void PlayAnimation::Part1Step() {

@@ -1,9 +1,9 @@
 #include "tutorial/ElementoInfoTutorial.h"
 
+#include "platform/core/Require.h"
 #include "platform/ui/Graphic.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -11,20 +11,13 @@ namespace {
 constexpr float blockSlide = 30.0f;
 constexpr float textSlide = 5.0f;
 
-template <class T> T& Require(const platform::Ref<T>& ref, const char* field) {
-    if (!ref) {
-        throw std::runtime_error(std::string("ElementoInfoTutorial: ") + field + " not set");
-    }
-    return *ref;
-}
-
 } // namespace
 
 void ElementoInfoTutorial::OnStarted() {
     position = Object().LocalPosition();
     xOrigin = position.x;
-    platform::Text& title = Require(titleText, "titleText");
-    platform::Text& description = Require(descriptionText, "descriptionText");
+    platform::Text& title = platform::Require(titleText, *this, "titleText");
+    platform::Text& description = platform::Require(descriptionText, *this, "descriptionText");
     textsColor = title.color;
     titleTextPosition = title.Object().LocalPosition();
     descriptionTextPosition = description.Object().LocalPosition();
@@ -37,8 +30,8 @@ void ElementoInfoTutorial::SetPosition(float p) {
     position.x = xOrigin + blockSlide * p;
     Object().SetLocalPosition(position);
     textsColor.a = 1.0f - p;
-    platform::Text& title = Require(titleText, "titleText");
-    platform::Text& description = Require(descriptionText, "descriptionText");
+    platform::Text& title = platform::Require(titleText, *this, "titleText");
+    platform::Text& description = platform::Require(descriptionText, *this, "descriptionText");
     title.color = textsColor;
     description.color = textsColor;
     titleTextPosition.x = xOriginTitleTextPosition + textSlide * p;
@@ -48,11 +41,11 @@ void ElementoInfoTutorial::SetPosition(float p) {
 }
 
 platform::Graphic* ElementoInfoTutorial::ButtonImage() const {
-    return Require(buttonReady, "buttonReady").FindComponent<platform::Graphic>();
+    return platform::Require(buttonReady, *this, "buttonReady").FindComponent<platform::Graphic>();
 }
 
 platform::Graphic* ElementoInfoTutorial::ButtonLabel() const {
-    platform::SceneObject& button = Require(buttonReady, "buttonReady");
+    platform::SceneObject& button = platform::Require(buttonReady, *this, "buttonReady");
     if (button.ChildCount() == 0) {
         return nullptr;
     }
@@ -70,7 +63,7 @@ void ElementoInfoTutorial::SetButtonAlpha(float v) {
 }
 
 void ElementoInfoTutorial::SetActiveButton(bool active) {
-    platform::SceneObject& button = Require(buttonReady, "buttonReady");
+    platform::SceneObject& button = platform::Require(buttonReady, *this, "buttonReady");
     button.SetActive(active);
     if (!active) {
         return;

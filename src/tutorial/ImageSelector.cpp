@@ -1,5 +1,6 @@
 #include "tutorial/ImageSelector.h"
 
+#include "platform/core/Require.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
@@ -12,27 +13,20 @@ namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 
-template <class T> T& Require(const platform::Ref<T>& ref, const char* field) {
-    if (!ref) {
-        throw std::runtime_error(std::string("ImageSelector: ") + field + " not set");
-    }
-    return *ref;
-}
-
 } // namespace
 
 void ImageSelector::ActiveButton(bool active) {
-    Require(elementInfo, "elementInfo").SetActiveButton(active);
+    platform::Require(elementInfo, *this, "elementInfo").SetActiveButton(active);
 }
 
 void ImageSelector::Animate() {
-    platform::SceneObject& plain = Require(plainCircle, "plainCircle");
-    platform::SceneObject& noise = Require(noiseCircle, "noiseCircle");
+    platform::SceneObject& plain = platform::Require(plainCircle, *this, "plainCircle");
+    platform::SceneObject& noise = platform::Require(noiseCircle, *this, "noiseCircle");
     plain.SetLocalPosition({});
     noise.SetLocalPosition({});
     plainCirclePos = plain.LocalPosition();
     noiseCirclePos = noise.LocalPosition();
-    imageLogoColor = Require(imageLogo, "imageLogo").color;
+    imageLogoColor = platform::Require(imageLogo, *this, "imageLogo").color;
     // A page change during another would leave two sequences writing the same objects.
     StopSequence(animation);
     animation = StartSequence(Animation());
@@ -63,7 +57,7 @@ platform::Sequence ImageSelector::Animation() {
         if (phases > 1) {
             isReady = true;
         }
-        ElementoInfoTutorial& info = Require(elementInfo, "elementInfo");
+        ElementoInfoTutorial& info = platform::Require(elementInfo, *this, "elementInfo");
         info.SetPosition(wave * 0.5f);
         if (phases == 1) {
             if (info.IsButtonActive()) {
@@ -72,11 +66,11 @@ platform::Sequence ImageSelector::Animation() {
             UpdateContent();
         }
         const float alpha = std::cos(t * speed) * 0.5f + 0.5f;
-        Require(imageLogo, "imageLogo").color = imageLogoColor.WithAlpha(alpha);
+        platform::Require(imageLogo, *this, "imageLogo").color = imageLogoColor.WithAlpha(alpha);
         plainCirclePos = {-d, d, plainCirclePos.z};
         noiseCirclePos = {d, -d, noiseCirclePos.z};
-        Require(plainCircle, "plainCircle").SetLocalPosition(plainCirclePos);
-        Require(noiseCircle, "noiseCircle").SetLocalPosition(noiseCirclePos);
+        platform::Require(plainCircle, *this, "plainCircle").SetLocalPosition(plainCirclePos);
+        platform::Require(noiseCircle, *this, "noiseCircle").SetLocalPosition(noiseCirclePos);
         t += platform::FrameTime();
         co_await platform::next_frame();
     }
@@ -84,7 +78,7 @@ platform::Sequence ImageSelector::Animation() {
 
 void ImageSelector::UpdateContent() {
     const auto page = static_cast<std::size_t>(currentIndex);
-    platform::Image& logo = Require(imageLogo, "imageLogo");
+    platform::Image& logo = platform::Require(imageLogo, *this, "imageLogo");
     if (page >= imagesLogo.size() || page >= titles.size()) {
         throw std::out_of_range("ImageSelector: no content for page " +
                                 std::to_string(currentIndex));
@@ -98,9 +92,10 @@ void ImageSelector::UpdateContent() {
             caption->text = std::string(iconsNames[page]);
         }
     }
-    ElementoInfoTutorial& info = Require(elementInfo, "elementInfo");
-    Require(info.titleText, "elementInfo.titleText").text = std::string(titles[page]);
-    Require(info.descriptionText, "elementInfo.descriptionText").text =
+    ElementoInfoTutorial& info = platform::Require(elementInfo, *this, "elementInfo");
+    platform::Require(info.titleText, *this, "elementInfo.titleText").text =
+        std::string(titles[page]);
+    platform::Require(info.descriptionText, *this, "elementInfo.descriptionText").text =
         std::string(descriptions[page]);
     if (elementUpdated) {
         elementUpdated();

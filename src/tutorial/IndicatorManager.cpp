@@ -1,6 +1,7 @@
 #include "tutorial/IndicatorManager.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Require.h"
 #include "platform/core/Services.h"
 #include "platform/input/Input.h"
 #include "platform/reader/ActiveScreenReader.h"
@@ -23,9 +24,7 @@ void SetSize(platform::SceneObject& object, float size) {
 } // namespace
 
 void IndicatorManager::OnStarted() {
-    if (!imageSelector) {
-        throw std::runtime_error("IndicatorManager: imageSelector not set");
-    }
+    platform::Require(imageSelector, *this, "imageSelector");
     BuildCircles();
     currentCircleIndicator = &Circle(currentIndex);
     currentCircleIndicator->SetActiveIndicator(true, false, true);
@@ -43,13 +42,10 @@ void IndicatorManager::OnStarted() {
 }
 
 void IndicatorManager::BuildCircles() {
-    if (!circleMask) {
-        throw std::runtime_error("IndicatorManager: circleMask not set");
-    }
+    platform::SceneObject& mask = platform::Require(circleMask, *this, "circleMask");
     if (colors.empty()) {
         throw std::runtime_error("IndicatorManager: colors is empty");
     }
-    platform::SceneObject& mask = *circleMask;
     const platform::Vec3 origin = mask.LocalPosition();
     platform::Engine& engine = OwnerEngine();
     for (int i = 0; i < nElements; ++i) {
