@@ -3,7 +3,6 @@
 #include "app/DataValuesBetweenScenes.h"
 #include "browse/HeaderManager.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Time.h"
 #include "platform/reader/AccessibleElement.h"
 #include "platform/reader/ActiveScreenReader.h"
 #include "platform/reader/ScreenReader.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/UiRect.h"
 #include "viewer/BilleteManager.h"
 #include "viewer/ElementoInfo.h"
+#include "viewer/TextPanelSlide.h"
 
 #include <stdexcept>
 
@@ -27,12 +27,10 @@ void BilleteInfo::OnEnabled() {
     billManager = bill->FindComponent<BilleteManager>();
     frontLabel = bill->Child(0).FindComponent<platform::AccessibleElement>();
     backLabel = bill->Child(1).FindComponent<platform::AccessibleElement>();
-    rectR = &platform::EnsureUiRect(*goMaskR);
-    rectR->Sync();
-    const platform::Vec3 p = goMaskR->LocalPosition();
-    rightInitPos = p;
-    rightPos = p;
-    rightGoalPos = {p.x - 0.5f * p.x, p.y, p.z};
+    const TextPanelStart start = TakeTextPanelStart(*goMaskR);
+    rectR = start.rect;
+    rightInitPos = rightPos = start.position;
+    rightGoalPos = start.goal;
     if (platform::SceneObject* panel = OwnerEngine().FindActiveObject("ElementoInfo")) {
         if (auto* elementoInfo = panel->FindComponent<ElementoInfo>()) {
             elementoInfo->Active(false);
@@ -131,12 +129,9 @@ void BilleteInfo::CloseControls() {
 }
 
 platform::Sequence BilleteInfo::Slide(platform::Vec3 goal) {
-    while (goal.x < rightPos.x) {
-        rightPos.x -= platform::FrameTime() * speed;
-        goMaskR->SetLocalPosition(rightPos);
+    while (SlideTextPanel(*rectR, rightPos, goal, speed)) {
         co_await platform::next_frame();
     }
-    rectR->SetPivotOffset({0.0f, 0.0f});
     if (flipButton) {
         flipButton->SetActive(false);
     }

@@ -14,6 +14,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "viewer/TextPanelSlide.h"
 
 #include <algorithm>
 #include <exception>
@@ -31,12 +32,10 @@ void SetAlpha(platform::Graphic* graphic, platform::Color& captured, float alpha
 } // namespace
 
 void ElementoInfo::OnEnabled() {
-    rectR = &platform::EnsureUiRect(*goMaskR);
-    rectR->Sync();
-    const platform::Vec3 p = goMaskR->LocalPosition();
-    rightInitPos = p;
-    rightPos = p;
-    rightGoalPos = {p.x - 0.5f * p.x, p.y, p.z};
+    const TextPanelStart start = TakeTextPanelStart(*goMaskR);
+    rectR = start.rect;
+    rightInitPos = rightPos = start.position;
+    rightGoalPos = start.goal;
 
     imageL = goMaskL->Child(0).FindComponent<platform::Image>();
     gifImage = goMaskL->Child(1).FindComponent<platform::RawImage>();
@@ -139,12 +138,9 @@ void ElementoInfo::ShowGif(const std::string& gifPath) {
 }
 
 platform::Sequence ElementoInfo::Slide(platform::Vec3 goal) {
-    while (goal.x < rightPos.x) {
-        rightPos.x -= platform::FrameTime() * speed;
-        goMaskR->SetLocalPosition(rightPos);
+    while (SlideTextPanel(*rectR, rightPos, goal, speed)) {
         co_await platform::next_frame();
     }
-    rectR->SetPivotOffset({0.0f, 0.0f});
     co_await Fade();
 }
 
