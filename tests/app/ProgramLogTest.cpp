@@ -57,6 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 "error: Menu item not set in inspector\n"}),
     [](const testing::TestParamInfo<RoutingCase>& info) { return info.param.name; });
 
+TEST_F(ProgramLogTest, ControlCharactersInALineCannotSteerTheTerminalOrSplitTheEntry) {
+    {
+        ProgramLog log(dir / "data", true, terminal);
+        platform::Log("nameBill: \x1b[2JBillete\r\nfalso\tfin\x7f");
+    }
+    EXPECT_EQ(terminal.str(), "nameBill: ?[2JBillete??falso\tfin?\n");
+    EXPECT_EQ(platform::ReadTextFile(dir / "data" / ProgramLog::fileName), terminal.str());
+}
+
 TEST_F(ProgramLogTest, LinesGoBackWhereTheyWentWhenTheRunEnds) {
     std::string seen;
     const platform::LogSink before =

@@ -22,7 +22,13 @@ void Write(LogKind kind, std::string_view line) {
 } // namespace
 
 std::string LogLineText(LogKind kind, std::string_view line) {
-    return (kind == LogKind::Error ? "error: " : "") + std::string(line);
+    std::string text = kind == LogKind::Error ? "error: " : "";
+    text.reserve(text.size() + line.size());
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += (byte < 0x20 && c != '\t') || byte == 0x7F ? '?' : c;
+    }
+    return text;
 }
 
 void Log(std::string_view line) {
