@@ -116,7 +116,9 @@ public:
 
 protected:
     Component();
-    // Copies the enabled flag only; the copy starts its own lifecycle.
+    // Copies the enabled flag only; the copy starts its own lifecycle. A derived class's copy
+    // constructor copies its fields (Engine::Copy re-points their Refs; callback lists follow
+    // the copy rule of CallbackList.h).
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
 

@@ -76,7 +76,9 @@ public:
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     // Copies `original` with its subtree and components under `parent` (a root of the loaded
     // scene when null), keeping its local transform. References inside the copied components
-    // that point into the original subtree point into the copy. The copy's components get
+    // that point into the original subtree point into the copy; callback lists keep their target
+    // subscriptions, re-pointed alike, and leave function subscriptions behind (CallbackList.h),
+    // so nothing in the copy calls into the original. The copy's components get
     // OnCreated / OnEnabled once the whole copy exists. Throws std::invalid_argument if a
     // component of the subtree cannot be copied (then nothing is made).
     SceneObject& Copy(const SceneObject& original, SceneObject* parent = nullptr);

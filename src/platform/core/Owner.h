@@ -25,6 +25,13 @@ public:
     // Nobody, or an owner that still exists.
     bool Alive() const { return !dead && (!anchor || anchor->target != nullptr); }
     bool IsNobody() const { return !dead && !anchor; }
+    // The same owner, or its copy when a subtree is being copied and the owner lies inside it
+    // (see Ref.h). Only callback lists use it, for the subscriptions that follow copies.
+    Owner ForCopy() const {
+        Owner copy = *this;
+        copy.anchor = detail::RemapAnchorForCopy(anchor);
+        return copy;
+    }
     bool operator==(const Owner& other) const {
         return dead == other.dead && anchor == other.anchor;
     }

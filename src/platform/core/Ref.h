@@ -3,7 +3,8 @@
 // the copy constructor of a component copies (plain fields, containers, nested structs, lambda
 // captures) is re-pointed at the copy of its target when that target is inside the subtree.
 // Only references behind a shared pointer, which a copy shares rather than copies, stay as they
-// were.
+// were. Raw pointers and references are never re-pointed; callback lists keep only the
+// subscriptions that hold their target as a Ref (the copy rule in CallbackList.h).
 #pragma once
 
 #include "platform/core/Referable.h"

@@ -94,5 +94,70 @@ TEST_F(CallbackListTest, RemovesByIdAndByOwner) {
     EXPECT_EQ(journal, (Journal{"d1"}));
 }
 
+// Writes "<label><value>" for each call, through a method or a function given it.
+class Listener : public platform::Component {
+public:
+    std::string label;
+    Journal* journal = nullptr;
+    void Heard(int value) { journal->push_back(label + std::to_string(value)); }
+    void Twice(int value) { journal->push_back(label + std::to_string(2 * value)); }
+};
+
+TEST_F(CallbackListTest, TargetSubscriptionsCallTheirTargetWhileItExists) {
+    Listener& first = engine.CreateObject("first").Attach<Listener>();
+    first.label = "first";
+    first.journal = &journal;
+    Listener& second = engine.CreateObject("second").Attach<Listener>();
+    second.label = "second";
+    second.journal = &journal;
+    list.Add(first, &Listener::Heard);
+    list.Add(second, [](Listener& target, int value) { target.Heard(-value); });
+    list.Add(noOwner, Note("nobody"));
+    list.Invoke(1);
+    EXPECT_EQ(journal, (Journal{"first1", "second-1", "nobody1"}));
+
+    first.Object().Destroy();
+    app.RunFrames(1);
+    list.Invoke(2);
+    EXPECT_EQ(journal, (Journal{"first1", "second-1", "nobody1", "second-2", "nobody2"}));
+    list.RemoveOwner(second);
+    EXPECT_EQ(list.Count(), 1u);
+}
+
+TEST_F(CallbackListTest, TheSameTargetAndMethodMakeOneSubscription) {
+    Listener& listener = engine.CreateObject("listener").Attach<Listener>();
+    listener.journal = &journal;
+    const auto heard = list.Add(listener, &Listener::Heard);
+    EXPECT_EQ(list.Add(listener, &Listener::Heard), heard);
+    const auto twice = list.Add(listener, &Listener::Twice);
+    EXPECT_NE(twice, heard);
+    // Function subscriptions are never merged.
+    list.Add(listener, Note("a"));
+    list.Add(listener, Note("a"));
+    list.Invoke(3);
+    EXPECT_EQ(journal, (Journal{"3", "6", "a3", "a3"}));
+    // Once removed, the same pair subscribes anew.
+    EXPECT_TRUE(list.Remove(heard));
+    EXPECT_NE(list.Add(listener, &Listener::Heard), heard);
+}
+
+TEST_F(CallbackListTest, ACopyKeepsTheTargetSubscriptionsWithTheirIds) {
+    Listener& listener = engine.CreateObject("listener").Attach<Listener>();
+    listener.journal = &journal;
+    const auto heard = list.Add(listener, &Listener::Heard);
+    list.Add(noOwner, Note("function"));
+    const auto twice = list.Add(listener, &Listener::Twice);
+    CallbackList<int> copy(list);
+    copy.Invoke(1);
+    EXPECT_EQ(journal, (Journal{"1", "2"}));
+    EXPECT_TRUE(copy.Remove(heard));
+    copy.Invoke(2);
+    EXPECT_EQ(journal, (Journal{"1", "2", "4"}));
+    // New subscriptions of the copy do not reuse the original's ids.
+    EXPECT_GT(copy.Add(noOwner, Note("later")), twice);
+    list.Invoke(5);
+    EXPECT_EQ(journal, (Journal{"1", "2", "4", "5", "function5", "10"}));
+}
+
 } // namespace
 } // namespace coretest

@@ -182,16 +182,27 @@ TEST_F(UiInputTest, AClickOnAChildOfAButtonClicksTheButton) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"button"}));
 }
 
-TEST_F(UiInputTest, ACopiedButtonKeepsItsPlaceAndItsHandlers) {
+// Notes its object's name for each click of the button it is wired to.
+struct ClickNote : Component {
+    std::vector<std::string>* clicks = nullptr;
+    void Clicked() { clicks->push_back(Object().Name()); }
+};
+
+TEST_F(UiInputTest, ACopiedButtonKeepsItsPlaceAndItsTargetHandlers) {
     std::vector<std::string> clicks;
     Button& original = AddButton("template", 0, 0, 50, 50, &clicks);
+    auto& note = original.Object().Attach<ClickNote>();
+    note.clicks = &clicks;
+    original.onClick.Add(note, &ClickNote::Clicked);
     SceneObject& copy = rig.app.Engine().Copy(original.Object(), &canvasObject);
+    copy.SetName("copy");
     copy.FindComponent<UiRect>()->SetPivotOffset({100, -50});
     original.Object().SetActive(false);
-    EXPECT_EQ(Names(RaycastUI({120, 70})), (std::vector<std::string>{"template:"}));
+    EXPECT_EQ(Names(RaycastUI({120, 70})), (std::vector<std::string>{"copy:"}));
     rig.backend.Script().Tap({120, 70});
     rig.app.RunFrames(3);
-    EXPECT_EQ(clicks, (std::vector<std::string>{"template"}));
+    // The copy's own note answers; the template's function handler stayed with the template.
+    EXPECT_EQ(clicks, (std::vector<std::string>{"copy"}));
 }
 
 TEST_F(UiInputTest, OnlyTheCurrentPointerRouterRoutes) {
