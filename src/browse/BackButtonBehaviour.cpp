@@ -52,7 +52,6 @@ void BackButtonBehaviour::OnStarted() {
     if (!own) {
         return;
     }
-    platform::Ref<BackButtonBehaviour> self(this);
     void (BackButtonBehaviour::*handler)() = nullptr;
     if (currentScene == scenenames::BilleteMain) {
         handler = &BackButtonBehaviour::ClickSceneBillete;
@@ -63,11 +62,7 @@ void BackButtonBehaviour::OnStarted() {
         handler = &BackButtonBehaviour::Back;
     }
     if (handler) {
-        own->onClick.Add(*this, [self, handler] {
-            if (BackButtonBehaviour* back = self.Get()) {
-                (back->*handler)();
-            }
-        });
+        own->onClick.Add(*this, handler);
     }
 }
 

@@ -224,7 +224,7 @@ BilleteInfo& BuildBilleteInfo(platform::SceneObject& canvas, float canvasWidth) 
     platform::Button& close =
         MakeIconButton(textCard, "Cerrar", Place::At({1, 1}, {-70, -70}, {90, 90}), "Icons/Close");
     MakeAccessible(close.Object(), platform::AccessibleKind::Button, "Cerrar");
-    close.onClick.Add(billeteInfo, [&billeteInfo] { billeteInfo.ShowsBillInformation(false); });
+    close.onClick.Add(billeteInfo, [](BilleteInfo& panel) { panel.ShowsBillInformation(false); });
 
     billeteInfo.goMaskR = textCard;
     billeteInfo.titleText = titleText;
@@ -284,18 +284,18 @@ void BuildBilleteMain(platform::Scene& scene) {
     flip.Object().Attach<FlipButtonPosition>();
     MakeAccessible(flip.Object(), platform::AccessibleKind::Button, "Voltear billete",
                    ReadingPlace::flipButton);
-    flip.onClick.Add(rotate, [&rotate] { rotate.CanRotate(); });
+    flip.onClick.Add(rotate, &RotateObject::CanRotate);
 
     platform::Button& info = MakeIconButton(
         content, "b_info", Place::At({0.5f, 0.42f}, {-130, 0}, {140, 140}), "Icons/Info");
     MakeAccessible(info.Object(), platform::AccessibleKind::Button, "Información del billete");
-    info.onClick.Add(billeteInfo, [&billeteInfo] { billeteInfo.ShowsBillInformation(true); });
+    info.onClick.Add(billeteInfo, [](BilleteInfo& panel) { panel.ShowsBillInformation(true); });
 
     platform::Button& uv = MakeIconButton(
         content, "ShowUVButton", Place::At({0.5f, 0.42f}, {130, 0}, {140, 140}), "Icons/UVOff");
     MakeAccessible(uv.Object(), platform::AccessibleKind::Button, "Luz ultravioleta",
                    ReadingPlace::uvButton);
-    uv.onClick.Add(manager, [&manager] { manager.FlipTextureUV(); });
+    uv.onClick.Add(manager, &BilleteManager::FlipTextureUV);
     uv.Object().SetActive(false);
 
     manager.onUV = scenekit::LoadSprite("Icons/UVOn");

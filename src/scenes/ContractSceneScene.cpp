@@ -57,5 +57,5 @@ void BuildContractScene(platform::Scene& scene) {
     auto& contract = button.Object().Attach<ContractButtonScript>();
     contract.header = header;
     contract.panel = panel;
-    button.onClick.Add(contract, [&contract] { contract.OnClickButton(); });
+    button.onClick.Add(contract, &ContractButtonScript::OnClickButton);
 }

@@ -96,13 +96,7 @@ void HelpEntries(HeaderBar& bar, platform::SceneObject& panel, int firstRow,
     for (const Topic& topic : topics) {
         platform::Button& entry = Entry(panel, row++, prefix + topic.label);
         auto& help = entry.Object().Attach<ButtonHelpBehaviour>();
-        platform::Ref<ButtonHelpBehaviour> target(help);
-        auto open = topic.open;
-        entry.onClick.Add(help, [target, open] {
-            if (ButtonHelpBehaviour* button = target.Get()) {
-                (button->*open)();
-            }
-        });
+        entry.onClick.Add(help, topic.open);
         bar.helpButtons.push_back(&help);
     }
 }
@@ -150,35 +144,16 @@ HeaderBar BuildHeaderBar(platform::Scene& scene, const HeaderBarOptions& options
     menu.Object().SetTag("panel");
     bar.helpButton = &help.Object();
     bar.menuButton = &menu.Object();
-    platform::Ref<HeaderManager> header(manager);
-    help.onClick.Add(manager, [header] {
-        if (header) {
-            header->ShowHelpPanel();
-        }
-    });
-    menu.onClick.Add(manager, [header] {
-        if (header) {
-            header->ShowMainMenuPanel();
-        }
-    });
+    help.onClick.Add(manager, &HeaderManager::ShowHelpPanel);
+    menu.onClick.Add(manager, &HeaderManager::ShowMainMenuPanel);
 
     platform::SceneObject& mainMenu = Panel(safeArea, "PanelMainMenu", 5);
     platform::Button& terms = Entry(mainMenu, 0, "Términos y condiciones");
     auto& contract = terms.Object().Attach<ButtonContractBehaviour>();
-    platform::Ref<ButtonContractBehaviour> contractRef(contract);
-    terms.onClick.Add(contract, [contractRef] {
-        if (contractRef) {
-            contractRef->OnClickButtonBehaviour();
-        }
-    });
+    terms.onClick.Add(contract, &ButtonContractBehaviour::OnClickButtonBehaviour);
     platform::Button& thanks = Entry(mainMenu, 1, "Agradecimientos");
     auto& credits = thanks.Object().Attach<ButtonAgradecimientos>();
-    platform::Ref<ButtonAgradecimientos> creditsRef(credits);
-    thanks.onClick.Add(credits, [creditsRef] {
-        if (creditsRef) {
-            creditsRef->OnClickButtonBehaviour();
-        }
-    });
+    thanks.onClick.Add(credits, &ButtonAgradecimientos::OnClickButtonBehaviour);
     HelpEntries(bar, mainMenu, 2, "Ayuda: ");
 
     platform::SceneObject& helpMenu = Panel(safeArea, "PanelHelpMenu", 3);
@@ -188,11 +163,8 @@ HeaderBar BuildHeaderBar(platform::Scene& scene, const HeaderBarOptions& options
     // area leaves no menu open over it).
     for (platform::SceneObject* panel : {&mainMenu, &helpMenu}) {
         for (platform::SceneObject* entry : panel->Children()) {
-            entry->FindComponent<platform::Button>()->onClick.Add(manager, [header] {
-                if (header) {
-                    header->HidePanels();
-                }
-            });
+            entry->FindComponent<platform::Button>()->onClick.Add(manager,
+                                                                  &HeaderManager::HidePanels);
         }
     }
     SetPanelShown(mainMenu, false);

@@ -120,11 +120,8 @@ void BuildMainUI(platform::Scene& scene) {
         RoundButton(safeArea, "SortButton", {-230, 300}, "Icons/SortByDate", "Ordenar");
     platform::Button& ar =
         RoundButton(safeArea, "ARButton", {230, 300}, "Icons/AR", "Realidad aumentada");
-    platform::Ref<SceneManagerClass> navigationRef(navigation);
-    ar.onClick.Add(navigation, [navigationRef] {
-        if (navigationRef) {
-            navigationRef->LoadScene(std::string(scenenames::ARScene));
-        }
+    ar.onClick.Add(navigation, [](SceneManagerClass& scenes) {
+        scenes.LoadScene(std::string(scenenames::ARScene));
     });
 
     HeaderBar header = BuildHeaderBar(scene, {"Billetes", false});
@@ -140,10 +137,5 @@ void BuildMainUI(platform::Scene& scene) {
     sorter.sprites = {scenekit::LoadSprite("Icons/SortByDate"),
                       scenekit::LoadSprite("Icons/SortByDenomination"),
                       scenekit::LoadSprite("Icons/SortByFamily")};
-    platform::Ref<SortBills> sortRef(sorter);
-    sort.onClick.Add(sorter, [sortRef] {
-        if (sortRef) {
-            sortRef->DoSortBills();
-        }
-    });
+    sort.onClick.Add(sorter, &SortBills::DoSortBills);
 }

@@ -68,8 +68,8 @@ platform::SceneObject& BuildAlert(platform::SceneObject& canvas) {
     popup.text = title;
     popup.textButtonUpdate = update.Object().FindChild("Text")->FindComponent<platform::Text>();
     popup.textButtonContinue = later.Object().FindChild("Text")->FindComponent<platform::Text>();
-    update.onClick.Add(popup, [&popup] { popup.ClickButtonUpdate(); });
-    later.onClick.Add(popup, [&popup] { popup.ClickButtonContinue(); });
+    update.onClick.Add(popup, &AlertPopup::ClickButtonUpdate);
+    later.onClick.Add(popup, &AlertPopup::ClickButtonContinue);
     alert.SetActive(false);
     return alert;
 }

@@ -60,16 +60,18 @@ public:
 
     void OnStarted() override {
         if (auto* button = Object().FindComponent<platform::Button>()) {
-            button->onClick.Add(*this, [this] {
-                ++taps;
-                if (platform::Text* text = label.Get()) {
-                    text->text = "Toques: " + std::to_string(taps);
-                }
-            });
+            button->onClick.Add(*this, &TapCounter::Tapped);
         }
     }
 
 private:
+    void Tapped() {
+        ++taps;
+        if (platform::Text* text = label.Get()) {
+            text->text = "Toques: " + std::to_string(taps);
+        }
+    }
+
     int taps = 0;
 };
 

@@ -96,8 +96,8 @@ platform::SceneObject& BuildQuestion(platform::SceneObject& canvas, SceneManager
     MakeAccessible(no.Object(), platform::AccessibleKind::Button);
     auto& answers = filter.Attach<ButtonBehaviour>();
     answers.sceneManagerClass = navigation;
-    yes.onClick.Add(answers, [&answers] { answers.acceptButton(); });
-    no.onClick.Add(answers, [&answers] { answers.declineButton(); });
+    yes.onClick.Add(answers, &ButtonBehaviour::acceptButton);
+    no.onClick.Add(answers, &ButtonBehaviour::declineButton);
     filter.SetActive(false);
     return filter;
 }
@@ -164,5 +164,5 @@ void BuildTutorial(platform::Scene& scene) {
     auto& ready = block.ready->Attach<ReadyButtonBehaviour>();
     ready.opaqueFilter = question;
     block.ready->FindComponent<platform::Button>()->onClick.Add(
-        ready, [&ready] { ready.onClickButton(); });
+        ready, &ReadyButtonBehaviour::onClickButton);
 }

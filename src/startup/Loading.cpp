@@ -34,10 +34,9 @@ void Loading::OnStarted() {
     DataManager& store = DataManager::instance();
     NetworkController& client = store.Network();
     network = client;
-    imageSubscription = client.imageCallback.Add(*this, [this] { ImageLoaded(); });
-    client.compareVersionsCallback.Add(*this,
-                                       [this](bool compatible) { CompareVersions(compatible); });
-    store.jsonLoadedCallback.Add(*this, [this] { CountTotalData(); });
+    imageSubscription = client.imageCallback.Add(*this, &Loading::ImageLoaded);
+    client.compareVersionsCallback.Add(*this, &Loading::CompareVersions);
+    store.jsonLoadedCallback.Add(*this, &Loading::CountTotalData);
     client.IsVersionCompatible();
     StartSequence(StartCountdown(countdownSeconds));
     StartSequence(WatchForStall());

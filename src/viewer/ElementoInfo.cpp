@@ -127,14 +127,16 @@ void ElementoInfo::ShowGif(const std::string& gifPath) {
     // One ready and one error handler of this panel, however often it opens.
     player.onReady.RemoveOwner(*this);
     player.onLoadError.RemoveOwner(*this);
-    player.onReady.Add(*this, [this] {
-        if (aspectRatioFitterGif && animationGif && animationGif->Height() > 0) {
-            aspectRatioFitterGif->aspectRatio = static_cast<float>(animationGif->Width()) /
-                                                static_cast<float>(animationGif->Height());
-        }
-    });
+    player.onReady.Add(*this, &ElementoInfo::FitGif);
     player.onLoadError.Add(*this, [] {});
     player.Initialize();
+}
+
+void ElementoInfo::FitGif() {
+    if (aspectRatioFitterGif && animationGif && animationGif->Height() > 0) {
+        aspectRatioFitterGif->aspectRatio =
+            static_cast<float>(animationGif->Width()) / static_cast<float>(animationGif->Height());
+    }
 }
 
 platform::Sequence ElementoInfo::Slide(platform::Vec3 goal) {

@@ -63,6 +63,8 @@ private:
     void Open();
     void Close();
     void ShowGif(const std::string& gifPath);
+    // Once the animated picture is read: its frame takes the picture's aspect ratio.
+    void FitGif();
     platform::Sequence Slide(platform::Vec3 goal);
     platform::Sequence Fade();
     platform::Sequence FadeInHint();

@@ -31,7 +31,7 @@ std::string SpokenLabel(const Element& element, platform::Vec2 sizeBill) {
 
 void ElementoS::OnCreated() {
     if (auto* button = Object().FindComponent<platform::Button>()) {
-        button->onClick.Add(*this, [this] { onClick(); });
+        button->onClick.Add(*this, &ElementoS::onClick);
     }
 }
 

@@ -45,7 +45,8 @@ public:
     std::shared_ptr<platform::Texture> padlockImage;
     std::shared_ptr<platform::Texture> artImage;
 
-    // Wires the marker's button to onClick (a copied marker must call its own handler).
+    // Wires the marker's button to onClick, by target: a copy of a marker (the viewer copies a
+    // template) is wired once, to itself.
     void OnCreated() override;
     // Places the marker over its element, draws the outline, picks the icon, sets the label.
     void OnStarted() override;

@@ -3,6 +3,7 @@
 #include "ViewerFixture.h"
 #include "platform/reader/AccessibleElement.h"
 #include "platform/scene3d/Material.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/VectorLine.h"
 #include "viewer/ElementoInfo.h"
@@ -107,6 +108,38 @@ TEST_F(ElementoSTest, TappingAMarkerMakesItsElementActiveAndOpensThePanel) {
     EXPECT_EQ(state.activeElement, bill->elements[1]);
     EXPECT_EQ(state.lastElemenSelected.Get(), &marker.Object());
     EXPECT_TRUE(Find("ElementoInfo").ActiveFlag());
+}
+
+TEST_F(ElementoSTest, EveryMarkerAnswersItsOwnTapsAlsoOnceItsTemplateIsGone) {
+    OpenViewer();
+    // The markers are copies of a template that wired itself when it was created, then destroyed.
+    std::vector<ElementoS*> markers = FrontSide().FindComponentsBelow<ElementoS>(true);
+    markers.push_back(&MarkerOf(BackSide(), 0));
+    for (ElementoS* marker : markers) {
+        EXPECT_EQ(marker->Object().FindComponent<platform::Button>()->onClick.Count(), 1u)
+            << marker->Object().Name();
+    }
+
+    // The same again with a live marker as the template, clicked before and after it goes.
+    ElementoS& original = MarkerOf(FrontSide(), 0);
+    platform::SceneObject& copy = Engine().Copy(original.Object(), &FrontSide().Child(0));
+    copy.FindComponent<ElementoS>()->element = bill->elements[1];
+    platform::CallbackList<>& click = copy.FindComponent<platform::Button>()->onClick;
+    EXPECT_EQ(click.Count(), 1u);
+    auto& state = DataValuesBetweenScenes::instance();
+    click.Invoke();
+    EXPECT_EQ(state.activeElement, bill->elements[1]);
+    EXPECT_EQ(state.lastElemenSelected.Get(), &copy);
+
+    original.Object().SetParent(nullptr, false);
+    original.Object().Destroy();
+    RunFrames(1);
+    state.activeElement = nullptr;
+    state.lastElemenSelected = nullptr;
+    click.Invoke();
+    EXPECT_EQ(state.activeElement, bill->elements[1]);
+    EXPECT_EQ(state.lastElemenSelected.Get(), &copy);
+    EXPECT_TRUE(Errors().empty());
 }
 
 } // namespace
