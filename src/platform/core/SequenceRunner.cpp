@@ -38,15 +38,14 @@ SequenceHandle SequenceRunner::Start(Component& owner, Sequence sequence) {
 void SequenceRunner::Drive(Run& run) {
     run.running = true;
     while (!run.finished) {
-        Sequence::Handle top = run.stack.back();
-        top.resume();
+        detail::SequencePromise& top = *run.stack.back();
+        top.self.resume();
         if (run.finished) {
             break; // stopped from inside its own step
         }
-        Sequence::promise_type& promise = top.promise();
-        if (top.done()) {
-            std::exception_ptr error = promise.error;
-            top.destroy();
+        if (top.self.done()) {
+            std::exception_ptr error = top.error;
+            top.self.destroy();
             run.stack.pop_back();
             if (run.stack.empty()) {
                 if (error) {
@@ -55,15 +54,15 @@ void SequenceRunner::Drive(Run& run) {
                 run.finished = true;
                 break;
             }
-            // The awaiting sequence continues at once and sees the error at its co_await.
-            run.stack.back().promise().childError = error;
+            // The awaiting coroutine continues at once and sees the error at its co_await.
+            run.stack.back()->childError = error;
             continue;
         }
-        if (promise.wait.kind == Sequence::Wait::Kind::Nested) {
-            run.stack.push_back(std::exchange(promise.wait.nested, nullptr));
+        if (top.wait.kind == detail::SequenceWait::Kind::Nested) {
+            run.stack.push_back(std::exchange(top.wait.nested, nullptr));
             continue;
         }
-        Arm(promise.wait);
+        Arm(top.wait);
         break;
     }
     run.running = false;
@@ -72,32 +71,45 @@ void SequenceRunner::Drive(Run& run) {
     }
 }
 
-void SequenceRunner::Arm(Sequence::Wait& wait) const {
+double SequenceRunner::Now(WaitClock clock) const {
+    return clock == WaitClock::RealTime ? engine.RealTimePrecise() : engine.TimePrecise();
+}
+
+void SequenceRunner::Arm(detail::SequenceWait& wait) const {
+    using Kind = detail::SequenceWait::Kind;
     wait.armed = true;
     wait.frame = engine.FrameCount();
-    if (wait.kind == Sequence::Wait::Kind::GameTime) {
-        wait.deadline = engine.TimePrecise() + wait.duration;
-    } else if (wait.kind == Sequence::Wait::Kind::RealTime) {
-        wait.deadline = engine.RealTimePrecise() + wait.duration;
+    if (wait.kind == Kind::GameTime) {
+        wait.deadline = Now(WaitClock::GameTime) + wait.duration;
+    } else if (wait.kind == Kind::RealTime) {
+        wait.deadline = Now(WaitClock::RealTime) + wait.duration;
+    } else if (wait.kind == Kind::Condition && wait.limitClock != WaitClock::None) {
+        wait.deadline = Now(wait.limitClock) + wait.duration;
     }
 }
 
 bool SequenceRunner::IsReady(Run& run) {
-    Sequence::Wait& wait = run.stack.back().promise().wait;
+    using Kind = detail::SequenceWait::Kind;
+    detail::SequenceWait& wait = run.stack.back()->wait;
     if (engine.FrameCount() <= wait.frame) {
         return false;
     }
     switch (wait.kind) {
-    case Sequence::Wait::Kind::GameTime:
-        return engine.TimePrecise() + kTimeTolerance >= wait.deadline;
-    case Sequence::Wait::Kind::RealTime:
-        return engine.RealTimePrecise() + kTimeTolerance >= wait.deadline;
-    case Sequence::Wait::Kind::Condition: {
+    case Kind::GameTime:
+        return Now(WaitClock::GameTime) + kTimeTolerance >= wait.deadline;
+    case Kind::RealTime:
+        return Now(WaitClock::RealTime) + kTimeTolerance >= wait.deadline;
+    case Kind::Condition: {
         bool ready = false;
         if (!RunGuarded(Where(*run.owner), [&] { ready = wait.condition(); })) {
             run.finished = true;
             Finish(run);
             return false;
+        }
+        if (!ready && wait.limitClock != WaitClock::None &&
+            Now(wait.limitClock) + kTimeTolerance >= wait.deadline) {
+            wait.timedOut = true;
+            return true;
         }
         return ready;
     }
@@ -128,7 +140,7 @@ void SequenceRunner::Finish(Run& run) {
     // Innermost first: a frame may hold locals that refer to its caller's.
     while (!run.stack.empty()) {
         if (run.stack.back()) {
-            run.stack.back().destroy();
+            run.stack.back()->self.destroy();
         }
         run.stack.pop_back();
     }

@@ -33,15 +33,16 @@ private:
     struct Run {
         std::uint64_t id = 0;
         Component* owner = nullptr;
-        // The started sequence at the bottom, the innermost nested one on top.
-        std::vector<Sequence::Handle> stack;
+        // The started sequence at the bottom, the innermost nested sequence or task on top.
+        std::vector<detail::SequencePromise*> stack;
         bool running = false;
         bool finished = false;
     };
 
     void Drive(Run& run);
     bool IsReady(Run& run);
-    void Arm(Sequence::Wait& wait) const;
+    void Arm(detail::SequenceWait& wait) const;
+    double Now(WaitClock clock) const;
     void Finish(Run& run);
     void Prune();
 

@@ -5,13 +5,17 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace coretest {
 namespace {
 
 using platform::Sequence;
 using platform::SequenceHandle;
+using platform::Task;
+using platform::WaitClock;
 
 Sequence Steps(Journal* journal) {
     journal->push_back("a");
@@ -99,6 +103,67 @@ struct Gate {
 Sequence AfterGate(const bool* open, bool* done) {
     co_await Gate{open};
     *done = true;
+}
+
+Task<int> Later(int value, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_await platform::next_frame();
+    }
+    co_return value;
+}
+
+// A task awaiting a task, handing on a value only it can make.
+Task<std::string> Spelled(int frames) {
+    const int n = co_await Later(10 * frames, frames);
+    co_return "n=" + std::to_string(n);
+}
+
+Task<std::unique_ptr<int>> Owned(int value) {
+    co_await platform::next_frame();
+    co_return std::make_unique<int>(value);
+}
+
+Sequence Collect(Journal* journal) {
+    // A task that never waits gives its value in the same step.
+    journal->push_back(std::to_string(co_await Later(1, 0)));
+    journal->push_back(co_await Spelled(2));
+    const std::unique_ptr<int> owned = co_await Owned(3);
+    journal->push_back(std::to_string(*owned));
+}
+
+Task<int> FailingTask() {
+    co_await platform::next_frame();
+    throw std::runtime_error("no value");
+}
+
+Sequence CatchTask(Journal* journal) {
+    try {
+        journal->push_back(std::to_string(co_await FailingTask()));
+    } catch (const std::exception& e) {
+        journal->push_back(std::string("caught ") + e.what());
+    }
+}
+
+Task<int> NeverEnding(bool* released) {
+    Sentinel sentinel{released};
+    for (;;) {
+        co_await platform::next_frame();
+    }
+}
+
+Sequence AwaitNeverEnding(bool* released, bool* resumed) {
+    co_await NeverEnding(released);
+    *resumed = true;
+}
+
+Sequence WaitWithLimit(const bool* flag, WaitClock clock, float limit,
+                       std::optional<bool>* outcome) {
+    const auto isSet = [flag] { return *flag; };
+    if (clock == WaitClock::GameTime) {
+        *outcome = co_await platform::until(isSet, platform::seconds(limit));
+    } else {
+        *outcome = co_await platform::until(isSet, platform::realtime_seconds(limit));
+    }
 }
 
 class SequenceTest : public ::testing::Test {
@@ -224,6 +289,72 @@ TEST_F(SequenceTest, ExceptionOfANestedSequenceReachesTheAwaitingOne) {
     app.RunFrames(1);
     EXPECT_EQ(journal, (Journal{"caught boom"}));
     EXPECT_TRUE(app.Errors().empty());
+}
+
+TEST_F(SequenceTest, UntilWithALimitTellsWhetherTheConditionHeldOrTheTimeRanOut) {
+    struct Case {
+        WaitClock clock;
+        double realTimePerFrame;
+        // Frames after which the condition starts to hold; none for never.
+        std::optional<int> setAfter;
+        int frames;
+        bool outcome;
+    };
+    const double frame = testsupport::TestApp::kFrameTime;
+    // Limits of half a second; a frame is 1/60 s of game time.
+    const Case cases[] = {
+        {WaitClock::GameTime, frame, std::nullopt, 30, false},
+        {WaitClock::GameTime, 0.1, std::nullopt, 30, false},
+        {WaitClock::RealTime, 0.1, std::nullopt, 5, false},
+        {WaitClock::GameTime, frame, 10, 11, true},
+        {WaitClock::RealTime, 0.1, 3, 4, true},
+        // Held in the very frame the time runs out: the condition wins.
+        {WaitClock::RealTime, 0.1, 4, 5, true},
+    };
+    for (const Case& c : cases) {
+        app.SetRealTimePerFrame(c.realTimePerFrame);
+        bool flag = false;
+        std::optional<bool> outcome;
+        host.StartSequence(WaitWithLimit(&flag, c.clock, 0.5f, &outcome));
+        int frames = 0;
+        while (!outcome && frames < 100) {
+            flag = c.setAfter && frames >= *c.setAfter;
+            app.RunFrames(1);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames) << static_cast<int>(c.clock) << " " << c.realTimePerFrame;
+        EXPECT_EQ(outcome, c.outcome) << static_cast<int>(c.clock) << " " << c.realTimePerFrame;
+    }
+}
+
+TEST_F(SequenceTest, ATaskGivesItsValueToTheSequenceThatAwaitsIt) {
+    host.StartSequence(Collect(&journal));
+    EXPECT_EQ(journal, (Journal{"1"}));
+    app.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"1"}));
+    app.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"1", "n=20"}));
+    app.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"1", "n=20", "3"}));
+}
+
+TEST_F(SequenceTest, ATaskThatThrowsGivesTheErrorInsteadOfAValue) {
+    host.StartSequence(CatchTask(&journal));
+    app.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"caught no value"}));
+    EXPECT_TRUE(app.Errors().empty());
+}
+
+TEST_F(SequenceTest, ATaskStopsWithTheSequenceThatAwaitsIt) {
+    bool released = false;
+    bool resumed = false;
+    host.StartSequence(AwaitNeverEnding(&released, &resumed));
+    app.RunFrames(2);
+    EXPECT_FALSE(released);
+    object.Destroy();
+    app.RunFrames(1);
+    EXPECT_TRUE(released);
+    EXPECT_FALSE(resumed);
 }
 
 TEST_F(SequenceTest, StopsWhenItsObjectGoesAwayOrByHandle) {
