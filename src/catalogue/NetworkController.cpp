@@ -13,6 +13,7 @@
 #include "platform/device/Device.h"
 #include "platform/io/Paths.h"
 #include "platform/io/RequestAwait.h"
+#include "platform/io/UrlEncoding.h"
 #include "platform/io/WebClient.h"
 #include "platform/media/ResourceTextures.h"
 
@@ -57,23 +58,6 @@ std::string FailureText(const platform::WebRequest& request) {
     return request.Error();
 }
 
-// Percent-encodes every byte outside the unreserved set, and "/" too unless it is kept.
-std::string PercentEncode(const std::string& text, bool keepSlashes) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string encoded;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' ||
-            (keepSlashes && c == '/')) {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += '%';
-            encoded += hex[c >> 4];
-            encoded += hex[c & 15];
-        }
-    }
-    return encoded;
-}
-
 } // namespace
 
 bool ParseTrueFalse(const std::string& body) {
@@ -92,10 +76,6 @@ bool ParseTrueFalse(const std::string& body) {
         return false;
     }
     throw CatalogueError("the answer is neither \"true\" nor \"false\"");
-}
-
-std::string PercentEncodePathSegment(const std::string& text) {
-    return PercentEncode(text, false);
 }
 
 std::string UpToFirstDot(const std::string& text) {
@@ -118,7 +98,7 @@ std::string NetworkController::ShippedCatalogueUrl() {
         platform::RuntimePlatform::Android) {
         return file.generic_string();
     }
-    return "file://" + PercentEncode(file.generic_string(), true);
+    return platform::FileUrl(file);
 }
 
 std::string NetworkController::CurrentEpoch() {
@@ -160,7 +140,7 @@ platform::Sequence NetworkController::VersionQuestion(std::string url) {
 // --- New data since a date --------------------------------------------------------------------
 
 void NetworkController::AreNewData(std::string date) {
-    const std::string path = "/areNewData/" + PercentEncodePathSegment(date);
+    const std::string path = "/areNewData/" + platform::PercentEncodePathSegment(date);
     platform::Log(path);
     StartSequence(NewDataQuestion(ServiceUrl(path), std::move(date)));
 }
@@ -199,7 +179,7 @@ void NetworkController::DecideUpdate(bool areNewData, const std::string& date) {
 
 void NetworkController::GetNewData(std::string date) {
     const std::string path =
-        "/getBillsByUpdateDateGreaterThanEqual/" + PercentEncodePathSegment(date);
+        "/getBillsByUpdateDateGreaterThanEqual/" + platform::PercentEncodePathSegment(date);
     StartSequence(ChangesSince(ServiceUrl(path)));
 }
 

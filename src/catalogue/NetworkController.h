@@ -84,7 +84,5 @@ private:
 // Reads a "true"/"false" answer: blanks around it are ignored, letter case too; anything else
 // throws.
 bool ParseTrueFalse(const std::string& body);
-// Percent-encodes a text for use as one URL path segment (unreserved characters stay as they are).
-std::string PercentEncodePathSegment(const std::string& text);
 // The part of `text` before its first ".", or all of it.
 std::string UpToFirstDot(const std::string& text);
