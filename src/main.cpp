@@ -236,6 +236,6 @@ int main(int argc, char** argv) {
     }
     ApplyDirectories(options);
     const ProgramLog log(platform::DataDirectory(), options.verbose, std::cerr);
-    AppSettings::Current() = options.settings;
+    ApplySettings(options.settings);
     return options.headless ? RunHeadless(options) : RunWindow(options);
 }

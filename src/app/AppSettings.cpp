@@ -1,6 +1,8 @@
 #include "app/AppSettings.h"
 
 #include "BuildSettings.h"
+#include "app/DataValuesBetweenScenes.h"
+#include "catalogue/DataManager.h"
 
 AppSettings AppSettings::Defaults() {
     AppSettings settings;
@@ -18,4 +20,13 @@ AppSettings AppSettings::Defaults() {
 AppSettings& AppSettings::Current() {
     static AppSettings settings = Defaults();
     return settings;
+}
+
+void ApplySettings(const AppSettings& settings) {
+    AppSettings::Current() = settings;
+    const DataValuesBetweenScenes& state = DataValuesBetweenScenes::instance();
+    ServiceSettings& service = DataManager::instance().service;
+    service.hostUrl = settings.hostUrl;
+    service.versionNumberAndroid = state.versionNumberAndroid;
+    service.versionNumberiOS = state.versionNumberiOS;
 }

@@ -2,7 +2,6 @@
 // override, so one build can be tried against another service.
 #pragma once
 
-#include <chrono>
 #include <string>
 
 struct AppSettings {
@@ -15,12 +14,13 @@ struct AppSettings {
     std::string withdrawnBanknotesPageUrl;
     // CA bundle that validates the service; empty for the system's.
     std::string caFile;
-    // The version question gives up after this long (a time-out is a network failure), so a
-    // service that never answers cannot hold the start-up screen past its own 8-second wait.
-    std::chrono::milliseconds versionQuestionTimeout{6000};
 
     // The build's defaults.
     static AppSettings Defaults();
     // The settings in force for this process; starts as Defaults().
     static AppSettings& Current();
 };
+
+// Puts `settings` in force and hands the catalogue store its part of them (the service's
+// address) with the version numbers of the shared app state.
+void ApplySettings(const AppSettings& settings);

@@ -1,6 +1,5 @@
 #include "catalogue/DataManager.h"
 
-#include "app/DataValuesBetweenScenes.h"
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/CatalogueWriter.h"
 #include "catalogue/NetworkController.h"
@@ -63,10 +62,9 @@ NetworkController& DataManager::Network() {
 }
 
 int DataManager::GetVersionNumber() const {
-    const auto& state = DataValuesBetweenScenes::instance();
     const bool android = platform::Services::Get<platform::Device>().Platform() ==
                          platform::RuntimePlatform::Android;
-    return android ? state.versionNumberAndroid : state.versionNumberiOS;
+    return android ? service.versionNumberAndroid : service.versionNumberiOS;
 }
 
 void DataManager::DeleteDBJson() {

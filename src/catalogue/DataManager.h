@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalogue/Save.h"
+#include "catalogue/ServiceSettings.h"
 #include "platform/core/CallbackList.h"
 
 #include <memory>
@@ -23,6 +24,8 @@ public:
     std::string dbPath;
     std::string imagesPathLocal = "Textures/Bills/";
     std::string imagesPath;
+    // Handed over by the app at start-up.
+    ServiceSettings service;
 
     // The one store, created with the paths of the data directory on first use.
     static DataManager& instance();

@@ -1,6 +1,5 @@
 #include "catalogue/NetworkController.h"
 
-#include "app/AppSettings.h"
 #include "catalogue/CatalogueDate.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/CatalogueMerge.h"
@@ -82,7 +81,7 @@ std::string UpToFirstDot(const std::string& text) {
     return text.substr(0, text.find('.'));
 }
 
-NetworkController::NetworkController() : hostUrl(AppSettings::Current().hostUrl) {}
+NetworkController::NetworkController() : hostUrl(DataManager::instance().service.hostUrl) {}
 
 void NetworkController::OnStarted() {
     StartSequence(GetLocalDate());
@@ -119,7 +118,7 @@ void NetworkController::IsVersionCompatible() {
 platform::Sequence NetworkController::VersionQuestion(std::string url) {
     auto answer = Client().Get(url);
     const double deadline = OwnerEngine().RealTimePrecise() +
-                            AppSettings::Current().versionQuestionTimeout.count() / 1000.0;
+                            DataManager::instance().service.versionQuestionTimeout.count() / 1000.0;
     const AnswerOrDeadline answeredOrLate{answer, &OwnerEngine(), deadline};
     co_await answeredOrLate;
     if (!answer->IsDone()) {

@@ -2,7 +2,6 @@
 // HTTPS, trusting the test CA: the first and later starts, a failing service, certificates that
 // must be refused, and bodies that must not be stored.
 #include "StoreSamples.h"
-#include "app/AppSettings.h"
 #include "catalogue-service/ServiceProcess.h"
 #include "catalogue/DataManager.h"
 #include "catalogue/NetworkController.h"
@@ -61,7 +60,7 @@ protected:
         options.maxRunTime = std::chrono::seconds(60);
         service = std::make_unique<ServiceProcess>(options);
 
-        AppSettings::Current().hostUrl = service->BaseUrl();
+        DataManager::instance().service.hostUrl = service->BaseUrl();
         platform::WebSettings web;
         web.caFile = (ServiceProcess::TestCertDir() / "ca.crt").string();
         web.connectTimeout = std::chrono::milliseconds(2000);

@@ -5,7 +5,6 @@
 
 #include "PictureFiles.h"
 #include "StoreSamples.h"
-#include "app/DataValuesBetweenScenes.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/NetworkController.h"
 #include "platform/io/FileFaults.h"
@@ -72,8 +71,8 @@ TEST_F(DataManagerTest, PathsFollowTheDataDirectory) {
 }
 
 TEST_F(DataManagerTest, VersionNumberIsAndroidsOnlyOnAndroid) {
-    DataValuesBetweenScenes::instance().versionNumberAndroid = 41;
-    DataValuesBetweenScenes::instance().versionNumberiOS = 42;
+    Store().service.versionNumberAndroid = 41;
+    Store().service.versionNumberiOS = 42;
     struct Case {
         platform::RuntimePlatform platform;
         int version;

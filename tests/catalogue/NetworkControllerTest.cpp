@@ -5,7 +5,6 @@
 
 #include "PictureFiles.h"
 #include "StoreSamples.h"
-#include "app/AppSettings.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/DataManager.h"
 #include "platform/io/Files.h"
@@ -54,7 +53,7 @@ Save Stored() {
 
 class ClientTest : public testing::Test {
 protected:
-    ClientTest() { AppSettings::Current().hostUrl = host; }
+    ClientTest() { DataManager::instance().service.hostUrl = host; }
 
     DataManager& Store() { return DataManager::instance(); }
     NetworkController& Client() { return Store().Network(); }
@@ -171,7 +170,7 @@ TEST_F(ClientTest, FailedVersionQuestionGoesOnWithTheDownload) {
 }
 
 TEST_F(ClientTest, UnansweredVersionQuestionTimesOutIntoTheDownload) {
-    AppSettings::Current().versionQuestionTimeout = std::chrono::milliseconds(2000);
+    Store().service.versionQuestionTimeout = std::chrono::milliseconds(2000);
     fx.Web().Answer(Url("/isCompatibleVersioniOS/40"), ScriptedAnswer::Never());
     CountCalls();
     Client().IsVersionCompatible();

@@ -26,7 +26,7 @@ protected:
         app.Web().Answer(VersionUrl(), ScriptedAnswer::Never());
         // The question would give up after 6 s and load the catalogue; these cases drive the
         // reports themselves.
-        AppSettings::Current().versionQuestionTimeout = std::chrono::minutes(1);
+        DataManager::instance().service.versionQuestionTimeout = std::chrono::minutes(1);
     }
 
     void Start() { app.Start(); }
@@ -200,7 +200,7 @@ TEST_F(VersionGateTest, FailedQuestionLoadsWithoutTheReset) {
 }
 
 TEST_F(VersionGateTest, UnansweredQuestionGivesUpAndLoads) {
-    AppSettings::Current().versionQuestionTimeout = std::chrono::seconds(6);
+    DataManager::instance().service.versionQuestionTimeout = std::chrono::seconds(6);
     app.WriteStore(stored);
     Start();
     RunSeconds(5.9f);

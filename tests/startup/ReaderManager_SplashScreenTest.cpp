@@ -1,6 +1,6 @@
 #include "startup/ReaderManager_SplashScreen.h"
 
-#include "app/AppSettings.h"
+#include "catalogue/DataManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/reader/RecordingVoice.h"
@@ -19,7 +19,7 @@ protected:
         app.withAnimation = false;
         app.Web().Answer(startuptest::VersionUrl(), ScriptedAnswer::Never());
         // Nothing loads while the figure is followed: the question does not give up.
-        AppSettings::Current().versionQuestionTimeout = std::chrono::minutes(1);
+        DataManager::instance().service.versionQuestionTimeout = std::chrono::minutes(1);
         app.AddScene("SplashScreen", [this](platform::Scene& scene) {
             auto& loading = scene.CreateObject("SplashController").Attach<Loading>();
             scene.CreateObject("ReaderManager").Attach<ReaderManager_SplashScreen>().loading =

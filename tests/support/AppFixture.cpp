@@ -30,9 +30,9 @@ constexpr double pacedFrameSeconds = 0.001;
 void ResetAppState() {
     platform::ClearWriteFaults();
     platform::ClearResourceTextureCache();
-    AppSettings::Current() = AppSettings::Defaults();
     DataValuesBetweenScenes::ResetForTests();
     DataManager::ResetForTests();
+    ApplySettings(AppSettings::Defaults());
 }
 
 } // namespace
@@ -171,7 +171,7 @@ void AppFixture::WriteStore(const Save& save) const {
 }
 
 std::string AppFixture::ServiceUrl(std::string_view path) {
-    return AppSettings::Current().hostUrl + "/Fajovia" + std::string(path);
+    return DataManager::instance().service.hostUrl + "/Fajovia" + std::string(path);
 }
 
 } // namespace testsupport

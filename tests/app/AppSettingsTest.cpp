@@ -1,0 +1,25 @@
+#include "app/AppSettings.h"
+
+#include "app/DataValuesBetweenScenes.h"
+#include "app/ProgramOptions.h"
+#include "catalogue/DataManager.h"
+#include "catalogue/NetworkController.h"
+#include "support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AppSettingsTest, TheCatalogueAsksTheServiceTheCommandLineNames) {
+    testsupport::AppFixture fx;
+    DataValuesBetweenScenes::instance().versionNumberiOS = 45;
+    ApplySettings(ParseProgramOptions({"--host", "https://otro.test:9443"}).settings);
+    EXPECT_EQ(AppSettings::Current().hostUrl, "https://otro.test:9443");
+
+    DataManager::instance().Network().IsVersionCompatible();
+    ASSERT_FALSE(fx.Web().RequestedUrls().empty());
+    EXPECT_EQ(fx.Web().RequestedUrls().back(),
+              "https://otro.test:9443/Fajovia/isCompatibleVersioniOS/45");
+}
+
+} // namespace
