@@ -26,6 +26,7 @@ namespace {
 
 constexpr const char* webCatalogueDate = "1605160800000";
 constexpr const char* emptyCatalogue = "{ \"bills\": [] }";
+constexpr const char* shippedUnreadable = "the shipped catalogue cannot be read";
 
 platform::WebClient& Client() {
     return platform::Services::Get<platform::WebClient>();
@@ -38,17 +39,6 @@ bool Failed(const platform::WebRequest& request) {
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
 }
-
-// Ready once the request is done or the engine's real time has reached the deadline. Awaited as
-// a named object: GCC 12 destroys a temporary made in a co_await operand (a lambda or a braced
-// object) twice, which frees a shared_ptr it holds while it is still in use.
-struct AnswerOrDeadline {
-    std::shared_ptr<platform::WebRequest> answer;
-    const platform::Engine* engine;
-    double deadline;
-
-    bool IsReady() const { return answer->IsDone() || engine->RealTimePrecise() >= deadline; }
-};
 
 std::string FailureText(const platform::WebRequest& request) {
     if (request.Result() == platform::WebResult::HttpError) {
@@ -116,24 +106,14 @@ void NetworkController::IsVersionCompatible() {
 }
 
 platform::Sequence NetworkController::VersionQuestion(std::string url) {
-    auto answer = Client().Get(url);
-    const double deadline = OwnerEngine().RealTimePrecise() +
-                            DataManager::instance().service.versionQuestionTimeout.count() / 1000.0;
-    const AnswerOrDeadline answeredOrLate{answer, &OwnerEngine(), deadline};
-    co_await answeredOrLate;
-    if (!answer->IsDone()) {
-        answer->Cancel();
-        platform::Log("version question timed out: " + url);
+    const std::chrono::duration<float> limit =
+        DataManager::instance().service.versionQuestionTimeout;
+    const auto body = co_await Ask(std::move(url), "version question", limit.count());
+    if (!body) {
         DataManager::instance().DownloadData();
         co_return;
     }
-    if (Failed(*answer)) {
-        platform::Log("version question failed (" + FailureText(*answer) + "): " + url);
-        DataManager::instance().DownloadData();
-        co_return;
-    }
-    const bool compatible = ParseTrueFalse(answer->Text());
-    compareVersionsCallback.Invoke(compatible);
+    compareVersionsCallback.Invoke(ParseTrueFalse(*body));
 }
 
 // --- New data since a date --------------------------------------------------------------------
@@ -145,14 +125,12 @@ void NetworkController::AreNewData(std::string date) {
 }
 
 platform::Sequence NetworkController::NewDataQuestion(std::string url, std::string date) {
-    auto answer = Client().Get(url);
-    co_await platform::request(answer);
-    if (Failed(*answer)) {
-        platform::Log("new-data question failed (" + FailureText(*answer) + ")");
+    const auto body = co_await Ask(std::move(url), "new-data question");
+    if (!body) {
         co_return;
     }
     StartSequence(GetLocalDate());
-    const bool areNewData = ParseTrueFalse(answer->Text());
+    const bool areNewData = ParseTrueFalse(*body);
     DecideUpdate(areNewData, date);
 }
 
@@ -183,15 +161,13 @@ void NetworkController::GetNewData(std::string date) {
 }
 
 platform::Sequence NetworkController::ChangesSince(std::string url) {
-    auto answer = Client().Get(url);
-    co_await platform::request(answer);
-    if (Failed(*answer)) {
-        platform::Log("changes request failed (" + FailureText(*answer) + ")");
+    const auto body = co_await Ask(std::move(url), "changes request");
+    if (!body) {
         co_return;
     }
     // The answer's bills under the current time (with its leading blank): read as one array,
     // so a body can never add keys of its own to the document around it.
-    Save changes = ReadBillArray(answer->Text());
+    Save changes = ReadBillArray(*body);
     changes.update_date = " " + CurrentEpoch();
     MergeIntoStore(std::move(changes));
 }
@@ -205,14 +181,12 @@ void NetworkController::CreateDataBase() {
 }
 
 platform::Sequence NetworkController::WholeCatalogue(std::string url) {
-    auto answer = Client().Get(url);
-    co_await platform::request(answer);
-    if (Failed(*answer)) {
-        platform::Log("catalogue request failed (" + FailureText(*answer) + ")");
+    const auto body = co_await Ask(std::move(url), "catalogue request");
+    if (!body) {
         LoadSaveJSON(emptyCatalogue);
         co_return;
     }
-    LoadSave(ReadBillArray(answer->Text()));
+    LoadSave(ReadBillArray(*body));
 }
 
 void NetworkController::LoadSaveJSON(std::string text) {
@@ -233,27 +207,30 @@ void NetworkController::LoadSave(Save save) {
 
 // --- The shipped catalogue --------------------------------------------------------------------
 
+platform::Task<std::optional<Save>> NetworkController::ShippedCatalogue() {
+    const auto body = co_await Ask(ShippedCatalogueUrl(), "shipped catalogue");
+    if (!body) {
+        co_return std::nullopt;
+    }
+    co_return ReadSave(*body);
+}
+
 platform::Sequence NetworkController::GetLocalDate() {
     platform::Log("inicio getlocaldate");
-    auto answer = Client().Get(ShippedCatalogueUrl());
-    co_await platform::request(answer);
-    if (Failed(*answer)) {
-        platform::Log("shipped catalogue unreadable: " + FailureText(*answer));
+    const std::optional<Save> shipped = co_await ShippedCatalogue();
+    if (!shipped) {
         co_return;
     }
-    const Save shipped = ReadSave(answer->Text());
-    platform::Log("fecha localSave: " + shipped.update_date);
-    localPastDate = shipped.update_date;
+    platform::Log("fecha localSave: " + shipped->update_date);
+    localPastDate = shipped->update_date;
 }
 
 platform::Sequence NetworkController::LoadLocalJSONAndSaveIt() {
-    auto answer = Client().Get(ShippedCatalogueUrl());
-    co_await platform::request(answer);
-    if (Failed(*answer)) {
-        throw std::runtime_error("shipped catalogue unreadable: " + FailureText(*answer));
+    const std::optional<Save> shipped = co_await ShippedCatalogue();
+    if (!shipped) {
+        throw std::runtime_error(shippedUnreadable);
     }
-    const Save shipped = ReadSave(answer->Text());
-    DataManager::instance().SaveJson(shipped);
+    DataManager::instance().SaveJson(*shipped);
     DataManager::instance().LoadData();
 }
 
@@ -262,24 +239,45 @@ void NetworkController::LoadLocalJSON() {
 }
 
 platform::Sequence NetworkController::LoadLocalJSONSequence() {
-    auto answer = Client().Get(ShippedCatalogueUrl());
-    co_await platform::request(answer);
-    if (Failed(*answer)) {
-        throw std::runtime_error("shipped catalogue unreadable: " + FailureText(*answer));
+    const std::optional<Save> shipped = co_await ShippedCatalogue();
+    if (!shipped) {
+        throw std::runtime_error(shippedUnreadable);
     }
-    const Save shipped = ReadSave(answer->Text());
-    platform::Log("fechaaaaaa localSave: " + shipped.update_date);
+    platform::Log("fechaaaaaa localSave: " + shipped->update_date);
     DataManager& store = DataManager::instance();
     if (!store.DBExists()) {
-        store.SaveJson(shipped);
+        store.SaveJson(*shipped);
         store.LoadData();
         co_return;
     }
     store.LoadPersistantJson();
-    const std::string text = WriteSave(shipped);
+    const std::string text = WriteSave(*shipped);
     platform::Log(text);
     CheckAndReplaceData(text);
     store.LoadData();
+}
+
+// --- Asking -----------------------------------------------------------------------------------
+
+platform::Task<std::optional<std::string>>
+NetworkController::Ask(std::string url, std::string what, std::optional<float> limitSeconds) {
+    const std::shared_ptr<platform::WebRequest> answer = Client().Get(url);
+    if (limitSeconds) {
+        // Named: a predicate that holds a shared pointer is not written inside co_await.
+        const auto answered = [answer] { return answer->IsDone(); };
+        if (!co_await platform::until(answered, platform::realtime_seconds(*limitSeconds))) {
+            answer->Cancel();
+            platform::Log(what + " timed out: " + url);
+            co_return std::nullopt;
+        }
+    } else {
+        co_await platform::request(answer);
+    }
+    if (Failed(*answer)) {
+        platform::Log(what + " failed (" + FailureText(*answer) + "): " + url);
+        co_return std::nullopt;
+    }
+    co_return answer->Text();
 }
 
 // --- The merge --------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "platform/core/Sequence.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -71,6 +72,14 @@ private:
 
     std::string ServiceUrl(const std::string& path) const;
     void Report();
+
+    // Asks `url` and waits for the answer, at most `limitSeconds` of real time when given. Gives
+    // the answer's body, or none when the request failed or ran out of time (a log line naming
+    // `what` says which).
+    platform::Task<std::optional<std::string>> Ask(std::string url, std::string what,
+                                                   std::optional<float> limitSeconds = {});
+    // The shipped catalogue as read through the same facility; none when it cannot be read.
+    platform::Task<std::optional<Save>> ShippedCatalogue();
 
     platform::Sequence VersionQuestion(std::string url);
     platform::Sequence NewDataQuestion(std::string url, std::string date);
