@@ -57,6 +57,8 @@ public:
     std::size_t Size() const { return sources.size(); }
     auto begin() { return sources.begin(); }
     auto end() { return sources.end(); }
+    auto begin() const { return sources.begin(); }
+    auto end() const { return sources.end(); }
 
 private:
     std::map<AudioSourceId, State> sources;

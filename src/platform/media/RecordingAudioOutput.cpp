@@ -112,4 +112,14 @@ double RecordingAudioOutput::Position(AudioSourceId id) const {
     return elapsed < duration ? elapsed : 0.0; // an ended clip is back at its start
 }
 
+std::vector<PlayingSound> RecordingAudioOutput::Playing() const {
+    std::vector<PlayingSound> playing;
+    for (const auto& [id, source] : sources) {
+        if (IsPlaying(id)) {
+            playing.push_back({id, source.clip->name, source.volume, source.muted});
+        }
+    }
+    return playing;
+}
+
 } // namespace platform

@@ -20,6 +20,17 @@ struct AudioEvent {
     double time = 0.0;
 };
 
+// A source that is playing now, as someone listening would tell it.
+struct PlayingSound {
+    AudioSourceId source = 0;
+    std::string clip;
+    float volume = 1.0f;
+    bool muted = false;
+
+    // Playing loud enough to be heard.
+    bool Heard() const { return !muted && volume > 0.0f; }
+};
+
 class RecordingAudioOutput final : public AudioOutput {
 public:
     // `clock` gives the current time in seconds (the engine's time in tests).
@@ -43,6 +54,8 @@ public:
     // Seconds played of the current clip, pauses excluded (0 when stopped or ended).
     double Position(AudioSourceId source) const;
     std::size_t SourceCount() const { return sources.Size(); }
+    // Every source playing now (not paused, not ended), by source id.
+    std::vector<PlayingSound> Playing() const;
 
 private:
     struct Source {
