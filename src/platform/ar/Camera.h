@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// What a phone camera shows from top to bottom when its source gives no figure of its own.
+inline constexpr float defaultCameraFieldOfView = 60.0f;
+
 class Camera {
 public:
     virtual ~Camera() = default;
@@ -25,6 +28,10 @@ public:
 
     // The most recent picture while running; nullptr before the first one and when stopped.
     virtual std::shared_ptr<Texture> LatestFrame() const = 0;
+
+    // The vertical field of view of LatestFrame's pictures, in degrees, for a pinhole camera
+    // centred on the picture: what the tracker's poses and the 3D view over the picture assume.
+    virtual float FieldOfView() const { return defaultCameraFieldOfView; }
 };
 
 } // namespace platform

@@ -20,9 +20,14 @@ public:
     void SetTorch(bool on) override;
     bool TorchOn() const override { return torchOn; }
     std::shared_ptr<Texture> LatestFrame() const override { return running ? frame : nullptr; }
+    float FieldOfView() const override { return fieldOfView; }
 
     std::shared_ptr<Texture> frame;
     bool hasTorch;
+    float fieldOfView = defaultCameraFieldOfView;
+    // The size of the pictures a script has it show (a phone camera's 3:4, upright).
+    int frameWidth = 960;
+    int frameHeight = 1280;
     // Every SetTorch call, in order, also those a torchless device ignored.
     std::vector<bool> torchRequests;
     int starts = 0;
