@@ -140,9 +140,10 @@ int RunHeadless(const ProgramOptions& options) {
         }
         return ok;
     }
-    platform::ScriptRunner runner(
-        loop, std::cout,
-        {services.voice.get(), services.tracker.get(), &opened, services.device.get()});
+    platform::ScriptRunner runner(loop, std::cout,
+                                  {services.voice.get(), services.tracker.get(), &opened,
+                                   services.device.get(), services.audio.get(),
+                                   services.camera.get()});
     return runner.Run(*commands) ? ok : failed;
 }
 

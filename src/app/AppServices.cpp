@@ -15,9 +15,10 @@
 
 namespace {
 
-void InstallScriptedTracking(std::shared_ptr<platform::ScriptedTracker> tracker) {
+void InstallScriptedTracking(std::shared_ptr<platform::ScriptedTracker> tracker,
+                             std::shared_ptr<platform::FakeCamera> camera) {
     platform::Services::Set<platform::ImageTracker>(std::move(tracker));
-    platform::Services::Set<platform::Camera>(std::make_shared<platform::FakeCamera>());
+    platform::Services::Set<platform::Camera>(std::move(camera));
 }
 
 } // namespace
@@ -36,7 +37,8 @@ std::shared_ptr<platform::DesktopDevice> InstallWindowServices(const ProgramOpti
     platform::Services::Set<platform::Device>(device);
     platform::Services::Set<platform::AudioOutput>(std::make_shared<platform::SdlAudioOutput>());
     platform::Services::Set<platform::Speech>(std::make_shared<platform::EspeakVoice>());
-    InstallScriptedTracking(std::make_shared<platform::ScriptedTracker>());
+    InstallScriptedTracking(std::make_shared<platform::ScriptedTracker>(),
+                            std::make_shared<platform::FakeCamera>());
     return device;
 }
 
@@ -45,12 +47,13 @@ HeadlessServices InstallHeadlessServices(const ProgramOptions& options, std::ost
     HeadlessServices services;
     services.device = std::make_shared<platform::DesktopDevice>(options.device, true, deviceOut);
     services.voice = std::make_shared<platform::RecordingVoice>(clock);
+    services.audio = std::make_shared<platform::RecordingAudioOutput>(std::move(clock));
     services.tracker = std::make_shared<platform::ScriptedTracker>();
+    services.camera = std::make_shared<platform::FakeCamera>();
     platform::Services::Set<platform::Device>(services.device);
     platform::Services::Set<platform::Speech>(services.voice);
-    platform::Services::Set<platform::AudioOutput>(
-        std::make_shared<platform::RecordingAudioOutput>(std::move(clock)));
-    InstallScriptedTracking(services.tracker);
+    platform::Services::Set<platform::AudioOutput>(services.audio);
+    InstallScriptedTracking(services.tracker, services.camera);
     return services;
 }
 

@@ -10,6 +10,8 @@
 
 namespace platform {
 class DesktopDevice;
+class FakeCamera;
+class RecordingAudioOutput;
 class RecordingVoice;
 class ScriptedTracker;
 } // namespace platform
@@ -28,12 +30,15 @@ std::shared_ptr<platform::DesktopDevice> InstallWindowServices(const ProgramOpti
 struct HeadlessServices {
     std::shared_ptr<platform::DesktopDevice> device;
     std::shared_ptr<platform::RecordingVoice> voice;
+    std::shared_ptr<platform::RecordingAudioOutput> audio;
     std::shared_ptr<platform::ScriptedTracker> tracker;
+    std::shared_ptr<platform::FakeCamera> camera;
 };
 
 // A headless run: the device writes "open: URL" lines to `deviceOut` instead of starting a
 // browser; the voice and the audio output record instead of playing, timed by `clock` (seconds);
-// the tracker takes its reports from the script and the camera shows nothing.
+// the tracker takes its reports from the script and the camera shows what the script puts on it
+// (nothing at first).
 HeadlessServices InstallHeadlessServices(const ProgramOptions& options, std::ostream& deviceOut,
                                          std::function<double()> clock);
 

@@ -269,6 +269,13 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line, int lineNumb
             throw ScriptError(lineNumber, command.name + ": " + error.what());
         }
         break;
+    case ArgumentShape::Pose:
+        try {
+            command.report = ParseTrackerReport("pose " + std::string(rest));
+        } catch (const TrackerError& error) {
+            throw ScriptError(lineNumber, command.name + ": " + error.what());
+        }
+        break;
     case ArgumentShape::KeyValue:
         ParseKeyValue(command, rest);
         break;

@@ -38,6 +38,7 @@ struct ScriptCommand {
     std::string key;
     // set-pref and expect-pref: the value as a whole number, unless it was quoted or is none.
     std::optional<int> number;
+    // tracker, and the pose of camera-picture.
     std::optional<TrackerReport> report;
 };
 

@@ -20,6 +20,8 @@
 namespace platform {
 
 class DesktopDevice;
+class FakeCamera;
+class RecordingAudioOutput;
 class RecordingVoice;
 class ScriptedTracker;
 
@@ -32,6 +34,10 @@ struct ScriptWitnesses {
     const std::vector<std::string>* openedUrls = nullptr;
     // Counts the vibrations the app asked for.
     const DesktopDevice* device = nullptr;
+    // What plays, at which volume.
+    const RecordingAudioOutput* audio = nullptr;
+    // The camera the AR screen shows: its picture and its torch.
+    FakeCamera* camera = nullptr;
 };
 
 // A check of the script that did not hold (as opposed to a command that could not run).

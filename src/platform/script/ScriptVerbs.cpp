@@ -1,10 +1,15 @@
 #include "platform/script/ScriptVerbs.h"
 
+#include "platform/ar/FakeCamera.h"
+#include "platform/ar/PosedPicture.h"
 #include "platform/ar/ScriptedTracker.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/io/Files.h"
 #include "platform/io/Preferences.h"
+#include "platform/media/ImageDecoding.h"
+#include "platform/media/RecordingAudioOutput.h"
 #include "platform/reader/RecordingVoice.h"
 #include "platform/reader/ScreenReader.h"
 #include "platform/script/ScriptRunner.h"
@@ -241,6 +246,78 @@ void Tracker(ScriptRunner& runner, const ScriptCommand& command) {
     runner.Loop().Step();
 }
 
+// --- The camera and the sounds
+
+// A table top under the note, plain so that the note stands out.
+constexpr Color cameraBackground = Color::FromBytes(78, 70, 62);
+
+void CameraPicture(ScriptRunner& runner, const ScriptCommand& command) {
+    FakeCamera* camera = runner.Witnesses().camera;
+    ScriptedTracker* tracker = runner.Witnesses().tracker;
+    if (camera == nullptr || tracker == nullptr) {
+        throw std::runtime_error("this run has no fake camera and scripted tracker");
+    }
+    const TrackerReport& pose = *command.report;
+    const auto& targets = tracker->Targets();
+    const auto target = std::find_if(targets.begin(), targets.end(),
+                                     [&](const ImageTarget& t) { return t.name == pose.target; });
+    if (target == targets.end()) {
+        throw std::runtime_error("no target \"" + pose.target +
+                                 "\" is registered (the AR screen registers them)");
+    }
+    const Bytes bytes = ReadFile(target->picturePath);
+    Texture picture = DecodeImage(bytes);
+    picture.name = target->name;
+    camera->frame = std::make_shared<Texture>(RenderPosedPicture(
+        picture, {target->physicalWidth, pose.position, pose.rotation},
+        {camera->frameWidth, camera->frameHeight, camera->fieldOfView}, cameraBackground));
+}
+
+void ExpectTorch(ScriptRunner&, const ScriptCommand& command) {
+    const Camera* camera = Services::TryGet<Camera>();
+    if (camera == nullptr) {
+        throw std::runtime_error("this run has no camera");
+    }
+    const bool on = camera->TorchOn();
+    if (on != (command.text == "on")) {
+        throw Failure(on ? "the torch is on" : "the torch is off");
+    }
+}
+
+const RecordingAudioOutput& AudioOf(ScriptRunner& runner) {
+    if (runner.Witnesses().audio == nullptr) {
+        throw std::runtime_error("this run records no sound");
+    }
+    return *runner.Witnesses().audio;
+}
+
+std::string Described(const PlayingSound& sound) {
+    std::ostringstream text;
+    text << sound.clip << (sound.muted ? " muted" : "") << " at volume " << sound.volume;
+    return text.str();
+}
+
+void ExpectSound(ScriptRunner& runner, const ScriptCommand& command) {
+    std::vector<std::string> silent;
+    for (const PlayingSound& sound : AudioOf(runner).Playing()) {
+        if (sound.clip == command.text) {
+            if (sound.Heard()) {
+                return;
+            }
+            silent.push_back(Described(sound));
+        }
+    }
+    throw Failure(silent.empty() ? "not playing" : "playing unheard: " + silent.front());
+}
+
+void ExpectNoSound(ScriptRunner& runner, const ScriptCommand& command) {
+    for (const PlayingSound& sound : AudioOf(runner).Playing()) {
+        if (sound.clip == command.text && sound.Heard()) {
+            throw Failure("heard: " + Described(sound));
+        }
+    }
+}
+
 // --- Stored preferences
 
 void SetPref(ScriptRunner&, const ScriptCommand& command) {
@@ -333,6 +410,19 @@ const std::array verbs{
     ScriptVerb{"tracker", S::Tracker, 0, {}, {},
         "  tracker found|lost TARGET the image tracker reports a target\n"
         "  tracker pose TARGET X Y Z [QX QY QZ QW]\n", Tracker},
+    ScriptVerb{"camera-picture", S::Pose, 0, {}, {},
+        "  camera-picture TARGET X Y Z [QX QY QZ QW]\n"
+        "                            the fake camera shows TARGET's picture at that pose\n"
+        "                            (as a tracker pose: TARGET's space seen from the camera)\n",
+        CameraPicture},
+    ScriptVerb{"expect-torch", S::Choice, 0, "on|off", {},
+        "  expect-torch on|off       the camera's torch is on or off\n", ExpectTorch},
+    ScriptVerb{"expect-sound", S::Text, 0, {}, {},
+        "  expect-sound CLIP         the sound CLIP plays and is heard (not muted, volume\n"
+        "                            above 0)\n", ExpectSound},
+    ScriptVerb{"expect-no-sound", S::Text, 0, {}, {},
+        "  expect-no-sound CLIP      the sound CLIP is not heard (stopped, muted or at 0)\n",
+        ExpectNoSound},
     ScriptVerb{"set-pref", S::KeyValue, 0, {}, {},
         "  set-pref KEY VALUE        store a preference (a whole number unless quoted)\n",
         SetPref, true},

@@ -26,6 +26,8 @@ enum class ArgumentShape {
     Choice,
     // A tracker report (see TrackerReport.h).
     Tracker,
+    // A target and its pose: "TARGET X Y Z [QX QY QZ QW]", as a tracker pose report.
+    Pose,
     // A key, then a value: a whole number unless quoted.
     KeyValue,
 };

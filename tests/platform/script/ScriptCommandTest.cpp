@@ -65,6 +65,9 @@ TEST(ScriptCommandTest, ReaderTrackerAndPreferences) {
     EXPECT_EQ(Parse("reader off").text, "off");
     EXPECT_EQ(Parse("tracker found 20G_Anverso").report, TrackerReport::Found("20G_Anverso"));
     EXPECT_EQ(Parse("tracker lost 20G_Anverso").report, TrackerReport::Lost("20G_Anverso"));
+    EXPECT_EQ(Parse("camera-picture 20G_Anverso 0 0.1 0.3").report,
+              TrackerReport::Pose("20G_Anverso", {0, 0.1f, 0.3f}, Quat()));
+    EXPECT_EQ(Parse("expect-torch on").text, "on");
 
     const ScriptCommand number = Parse("set-pref AcceptContract 1");
     EXPECT_EQ(number.key, "AcceptContract");
@@ -141,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptCommandBadTest,
                                          BadLine{"expect-object", "expect-object needs a text"},
                                          BadLine{"expect-no-object \"\"", "needs a text"},
                                          BadLine{"tracker wave 20G_Anverso", "tracker:"},
+                                         BadLine{"camera-picture 20G_Anverso 1 2", "3 numbers"},
+                                         BadLine{"camera-picture", "camera-picture:"},
+                                         BadLine{"expect-torch dim", "expect-torch needs on"},
+                                         BadLine{"expect-sound", "needs a text"},
                                          BadLine{"set-pref OnlyKey", "needs a KEY and a VALUE"},
                                          BadLine{"screenshot shot.jpg", "FILE.png"},
                                          BadLine{"screenshot /shot.png", "relative"},

@@ -1,12 +1,17 @@
 #include "platform/script/ScriptRunner.h"
 
+#include "platform/ar/FakeCamera.h"
+#include "platform/ar/PosedPicture.h"
 #include "platform/ar/ScriptedTracker.h"
 #include "platform/backend/BackendTestHelpers.h"
 #include "platform/backend/OffscreenBackend.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/io/Files.h"
 #include "platform/io/MemoryPreferences.h"
+#include "platform/media/ImageDecoding.h"
+#include "platform/media/RecordingAudioOutput.h"
 #include "platform/reader/AccessibleElement.h"
 #include "platform/reader/RecordingVoice.h"
 #include "platform/reader/StandardScreenReader.h"
@@ -408,17 +413,96 @@ TEST_F(ScriptRunnerTest, TrackerReportsGoToTheScriptedTracker) {
     EXPECT_TRUE(tracker->IsTracked("20G_Anverso"));
 }
 
+TEST_F(ScriptRunnerTest, TheFakeCameraShowsARegisteredPictureAtThePoseGiven) {
+    // A 40 x 20 picture, red on its left half and blue on its right.
+    Texture picture;
+    picture.width = 40;
+    picture.height = 20;
+    for (int i = 0; i < 40 * 20; ++i) {
+        const bool right = i % 40 >= 20;
+        picture.pixels.insert(picture.pixels.end(),
+                              {static_cast<std::uint8_t>(right ? 0 : 255), 0,
+                               static_cast<std::uint8_t>(right ? 255 : 0), 255});
+    }
+    const std::filesystem::path file = app.DataDir() / "note.png";
+    WritePng(file, picture);
+    auto tracker = std::make_shared<ScriptedTracker>();
+    tracker->AddTarget({"20G_Anverso", file.string(), 0.2f});
+    auto camera = std::make_shared<FakeCamera>();
+    camera->frameWidth = 120;
+    camera->frameHeight = 160;
+    witnesses.tracker = tracker.get();
+    witnesses.camera = camera.get();
+    Load({});
+    // Facing the camera 0.5 away: turned -90 degrees about X (x y z w of that turn).
+    EXPECT_FALSE(Run("camera-picture 20G_Anverso 0 0 0.5 -0.7071068 0 0 0.7071068\n"
+                     "camera-picture 50G_Anverso 0 0 0.5\n"));
+    EXPECT_EQ(Output(), "error (line 2): camera-picture 50G_Anverso 0 0 0.5: no target "
+                        "\"50G_Anverso\" is registered (the AR screen registers them)\n");
+    ASSERT_TRUE(camera->frame);
+    EXPECT_EQ(camera->frame->width, 120);
+    EXPECT_EQ(camera->frame->height, 160);
+    const PicturePose pose{0.2f, {0, 0, 0.5f}, Quat::FromEuler(-90, 0, 0)};
+    const CameraView view{120, 160, camera->fieldOfView};
+    for (const auto& [point, red] :
+         {std::pair{Vec2{10, 10}, true}, std::pair{Vec2{30, 10}, false}}) {
+        const auto seen = ProjectPicturePoint(point, {40, 20}, pose, view);
+        ASSERT_TRUE(seen);
+        const std::size_t at =
+            (static_cast<std::size_t>(seen->y) * 120 + static_cast<std::size_t>(seen->x)) * 4;
+        EXPECT_EQ(camera->frame->pixels[at], red ? 255 : 0);
+        EXPECT_EQ(camera->frame->pixels[at + 2], red ? 0 : 255);
+    }
+}
+
+TEST_F(ScriptRunnerTest, TheTorchAndTheSoundsAreCheckedAsAPersonWouldNoticeThem) {
+    auto camera = std::make_shared<FakeCamera>();
+    Services::Set<Camera>(camera);
+    auto audio =
+        std::make_shared<RecordingAudioOutput>([this] { return app.Engine().TimePrecise(); });
+    witnesses.audio = audio.get();
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "Bell";
+    clip->sampleRate = 1000;
+    clip->channels = 1;
+    clip->samples.assign(1000, 0);
+    const AudioSourceId loud = audio->CreateSource();
+    const AudioSourceId quiet = audio->CreateSource();
+    audio->Play(loud, clip, true);
+    audio->Play(quiet, clip, true);
+    audio->SetVolume(quiet, 0.0f);
+    camera->Start();
+    camera->SetTorch(true);
+    Load({});
+    EXPECT_FALSE(Run("expect-torch on\nexpect-torch off\nexpect-sound Bell\n"
+                     "expect-no-sound Bell\nexpect-sound Sea\n"));
+    EXPECT_EQ(Output(),
+              "expectation failed (line 2): expect-torch off: the torch is on\n"
+              "expectation failed (line 4): expect-no-sound Bell: heard: Bell at volume 1\n"
+              "expectation failed (line 5): expect-sound Sea: not playing\n");
+    audio->SetVolume(loud, 0.0f);
+    out.str("");
+    EXPECT_FALSE(Run("expect-no-sound Bell\nexpect-sound Bell\n"));
+    EXPECT_EQ(Output(), "expectation failed (line 2): expect-sound Bell: playing unheard: Bell "
+                        "at volume 0\n");
+}
+
 TEST_F(ScriptRunnerTest, MissingWitnessesAreErrorsNotPasses) {
     Load({});
     EXPECT_FALSE(Run("expect-spoken Hola\nexpect-open https://a\nset-pref A 1\n"
-                     "tracker found A\nreader on\nexpect-vibrations 0\n"));
+                     "tracker found A\nreader on\nexpect-vibrations 0\n"
+                     "camera-picture A 0 0 1\nexpect-torch off\nexpect-sound Bell\n"));
     EXPECT_EQ(Output(), "error (line 1): expect-spoken Hola: this run records no speech\n"
                         "error (line 2): expect-open https://a: this run records no opened "
                         "addresses\n"
                         "error (line 3): set-pref A 1: this run has no stored preferences\n"
                         "error (line 4): tracker found A: this run has no scripted tracker\n"
                         "error (line 5): reader on: this run has no screen reader\n"
-                        "error (line 6): expect-vibrations 0: this run counts no vibrations\n");
+                        "error (line 6): expect-vibrations 0: this run counts no vibrations\n"
+                        "error (line 7): camera-picture A 0 0 1: this run has no fake camera and "
+                        "scripted tracker\n"
+                        "error (line 8): expect-torch off: this run has no camera\n"
+                        "error (line 9): expect-sound Bell: this run records no sound\n");
 }
 
 } // namespace
