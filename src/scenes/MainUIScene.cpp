@@ -1,7 +1,7 @@
 #include "scenes/MainUIScene.h"
 
 #include "app/SceneManagerClass.h"
-#include "app/SceneNames.h"
+#include "ar/ButtonARBehavior.h"
 #include "browse/AccessibleBill.h"
 #include "browse/CanvasHelper.h"
 #include "browse/CarouselDrawOrder.h"
@@ -36,7 +36,12 @@ const Color backgroundColor = Color::FromBytes(30, 52, 74);
 const Color accentColor = Color::FromBytes(196, 154, 62);
 const Color captionColor = Color::FromBytes(226, 232, 238);
 
+const Color dialogInk = Color::FromBytes(33, 37, 52);
+const Color buttonBlue = Color::FromBytes(38, 84, 160);
+
 constexpr float roundButtonSize = 190.0f;
+// The alert of a device without AR draws over the header (sort order 10).
+constexpr int alertSortOrder = 20;
 
 SceneManagerClass& MakeCamera(platform::Scene& scene) {
     platform::SceneObject& camera = scene.CreateObject("Main Camera");
@@ -91,6 +96,36 @@ platform::Button& RoundButton(platform::SceneObject& parent, std::string name, V
     return button;
 }
 
+// The notice shown instead of the AR screen on devices that cannot run it: a dimmed screen with
+// a card, its text and the accept button; inactive.
+platform::SceneObject& BuildNoARAlert(platform::Scene& scene, ButtonARBehavior& gate) {
+    platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "AlertCanvas", alertSortOrder);
+    platform::Image& dim =
+        scenekit::MakeImage(canvas, "AlertRA", Place::Fill(), {}, Color(0.0f, 0.0f, 0.0f, 0.6f));
+    platform::SceneObject& card =
+        scenekit::MakeImage(dim.Object(), "Panel", Place::At({0.5f, 0.5f}, {0, 0}, {900, 640}), {},
+                            Color::White())
+            .Object();
+    platform::Text& title =
+        scenekit::MakeText(card, "Titulo", Place::Stretch({0, 1}, {1, 1}, {60, -170}, {60, 60}),
+                           "Realidad aumentada no disponible", 50, dialogInk);
+    title.bold = true;
+    platform::Text& message = scenekit::MakeText(
+        card, "Mensaje", Place::Stretch({0, 0}, {1, 1}, {60, 210}, {60, 190}),
+        "Este dispositivo no es compatible con la realidad aumentada de la aplicación.", 40,
+        dialogInk);
+    for (platform::Text* text : {&title, &message}) {
+        text->Object().Attach<platform::AccessibleElement>().kind = platform::AccessibleKind::Label;
+    }
+    platform::Button& accept =
+        scenekit::MakeButton(card, "BotonAceptar", Place::At({0.5f, 0}, {0, 90}, {560, 120}), {},
+                             "Aceptar", 46, buttonBlue, Color::White());
+    accept.Object().Attach<platform::AccessibleElement>().kind = platform::AccessibleKind::Button;
+    accept.onClick.Add(gate, &ButtonARBehavior::AcceptButton);
+    dim.Object().SetActive(false);
+    return dim.Object();
+}
+
 } // namespace
 
 void BuildMainUI(platform::Scene& scene) {
@@ -120,9 +155,12 @@ void BuildMainUI(platform::Scene& scene) {
         RoundButton(safeArea, "SortButton", {-230, 300}, "Icons/SortByDate", "Ordenar");
     platform::Button& ar =
         RoundButton(safeArea, "ARButton", {230, 300}, "Icons/AR", "Realidad aumentada");
-    ar.onClick.Add(navigation, [](SceneManagerClass& scenes) {
-        scenes.LoadScene(std::string(scenenames::ARScene));
-    });
+    auto& gate = ar.Object().Attach<ButtonARBehavior>();
+    gate.mainCamera = navigation.Object();
+    gate.canvasCarrousel = manager.Object();
+    gate.b_goRA = ar.Object();
+    gate.alertPopup = BuildNoARAlert(scene, gate);
+    ar.onClick.Add(gate, &ButtonARBehavior::ValidateDeviceModelAREscene);
 
     HeaderBar header = BuildHeaderBar(scene, {"Billetes", false});
 
