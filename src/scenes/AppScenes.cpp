@@ -2,6 +2,7 @@
 
 #include "app/SceneNames.h"
 #include "platform/core/Engine.h"
+#include "scenes/ARScene.h"
 #include "scenes/AgradecimientosScene.h"
 #include "scenes/BilleteMainScene.h"
 #include "scenes/ContractSceneScene.h"
@@ -27,5 +28,6 @@ void RegisterAppScenes(platform::Engine& engine) {
     engine.RegisterScene(std::string(scenenames::HelpMain), BuildHelpMain);
     engine.RegisterScene(std::string(scenenames::AgradecimientostScene), BuildAgradecimientos);
     engine.RegisterScene(std::string(scenenames::LoadingScreen), BuildLoadingScreen);
+    engine.RegisterScene(std::string(scenenames::ARScene), BuildARScene);
     engine.RegisterScene(std::string(testPatternSceneName), BuildTestPatternScene);
 }
