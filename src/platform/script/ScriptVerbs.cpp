@@ -12,8 +12,10 @@
 #include "platform/media/RecordingAudioOutput.h"
 #include "platform/reader/RecordingVoice.h"
 #include "platform/reader/ScreenReader.h"
+#include "platform/scene3d/QuadRenderer.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/script/ShownText.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -216,6 +218,38 @@ void ExpectNoObject(ScriptRunner& runner, const ScriptCommand& command) {
     }
 }
 
+// Why the object named `name` is not seen, or empty when it is: active, and its picture (a UI
+// graphic or a 3D quad, when it has one) enabled and not fully transparent.
+std::string WhyNotShown(ScriptRunner& runner, const std::string& name) {
+    const SceneObject* object = EngineOf(runner).FindActiveObject(name);
+    if (object == nullptr) {
+        return "no active object has that name";
+    }
+    if (const auto* graphic = object->FindComponent<Graphic>()) {
+        if (!graphic->Enabled()) {
+            return "its picture is switched off";
+        }
+        if (graphic->color.a <= 0.0f) {
+            return "its picture is transparent";
+        }
+    } else if (const auto* quad = object->FindComponent<QuadRenderer>(); quad && !quad->Enabled()) {
+        return "its picture is switched off";
+    }
+    return {};
+}
+
+void ExpectShown(ScriptRunner& runner, const ScriptCommand& command) {
+    if (const std::string why = WhyNotShown(runner, command.text); !why.empty()) {
+        throw Failure(why);
+    }
+}
+
+void ExpectHidden(ScriptRunner& runner, const ScriptCommand& command) {
+    if (WhyNotShown(runner, command.text).empty()) {
+        throw Failure("it is shown");
+    }
+}
+
 // --- The screen reader and the tracker
 
 void Reader(ScriptRunner& runner, const ScriptCommand& command) {
@@ -404,6 +438,12 @@ const std::array verbs{
         "  expect-object NAME        an object named NAME is active\n", ExpectObject},
     ScriptVerb{"expect-no-object", S::Text, 0, {}, {},
         "  expect-no-object NAME     no active object is named NAME\n", ExpectNoObject},
+    ScriptVerb{"expect-shown", S::Text, 0, {}, {},
+        "  expect-shown NAME         the object NAME is active and its picture (if it has one)\n"
+        "                            is on and not transparent\n", ExpectShown},
+    ScriptVerb{"expect-hidden", S::Text, 0, {}, {},
+        "  expect-hidden NAME        the object NAME is inactive, or its picture off or clear\n",
+        ExpectHidden},
     ScriptVerb{"reader", S::Choice, 0, "next|previous|activate|on|off", {},
         "  reader next|previous|activate   the screen reader's gestures\n"
         "  reader on|off             switch the screen reader on or off\n", Reader},

@@ -487,6 +487,28 @@ TEST_F(ScriptRunnerTest, TheTorchAndTheSoundsAreCheckedAsAPersonWouldNoticeThem)
                         "at volume 0\n");
 }
 
+TEST_F(ScriptRunnerTest, ShownObjectsAreActiveWithTheirPictureOnAndNotClear) {
+    Load([&](Scene& scene) {
+        SceneObject& canvas = MakeCanvas(scene);
+        MakeRect(canvas, "Solid", {0, 0}, {50, 50}).Attach<Image>();
+        MakeRect(canvas, "Clear", {0, 0}, {50, 50}).Attach<Image>().color = Color::Clear();
+        MakeRect(canvas, "Off", {0, 0}, {50, 50}).Attach<Image>().SetEnabled(false);
+        MakeRect(canvas, "Away", {0, 0}, {50, 50}).SetActive(false);
+        MakeRect(canvas, "Group", {0, 0}, {50, 50});
+    });
+    EXPECT_FALSE(Run("expect-shown Solid\nexpect-shown Group\nexpect-hidden Clear\n"
+                     "expect-hidden Off\nexpect-hidden Away\nexpect-hidden Missing\n"
+                     "expect-shown Clear\nexpect-shown Off\nexpect-shown Away\n"
+                     "expect-hidden Solid\n"));
+    EXPECT_EQ(Output(), "expectation failed (line 7): expect-shown Clear: its picture is "
+                        "transparent\n"
+                        "expectation failed (line 8): expect-shown Off: its picture is switched "
+                        "off\n"
+                        "expectation failed (line 9): expect-shown Away: no active object has "
+                        "that name\n"
+                        "expectation failed (line 10): expect-hidden Solid: it is shown\n");
+}
+
 TEST_F(ScriptRunnerTest, MissingWitnessesAreErrorsNotPasses) {
     Load({});
     EXPECT_FALSE(Run("expect-spoken Hola\nexpect-open https://a\nset-pref A 1\n"
