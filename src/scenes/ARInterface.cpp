@@ -78,7 +78,7 @@ void BuildHeader(platform::SceneObject& safeArea, ARInterface& ui) {
 
     platform::Text& title =
         scenekit::MakeText(header, "Title", Place::Stretch({0, 0}, {1, 1}, {180, 0}, {470, 0}),
-                           "Realidad aumentada", 40, ink, platform::TextAlignment::MiddleLeft);
+                           "Realidad aumentada", 36, ink, platform::TextAlignment::MiddleLeft);
     title.bold = true;
     title.wrap = false;
     title.raycastTarget = false;
