@@ -12,6 +12,9 @@
 namespace artest {
 namespace {
 
+// Stands for the AR scenes' scroll of the note's texture: found by its type's name.
+class TextureOffset : public platform::Component {};
+
 class ImageTargetTest : public ARTest {
 protected:
     UVLightBehaviour& UV() { return *Find("UVButton").FindComponent<UVLightBehaviour>(); }
@@ -143,6 +146,17 @@ TEST_F(ImageTargetTest, WithoutACatalogueASideStillShowsItsSceneAndTextsButNoUlt
     EXPECT_EQ(Find("ImageTarget_200G_Reverso").Child(1).ChildCount(), 0u) << "no features";
     EXPECT_FALSE(Find("ImageTarget_200G_Reverso").FindChild("PlanoUV")->IsActiveInTree());
     EXPECT_TRUE(Shown("TextAR"));
+}
+
+TEST_F(ImageTargetTest, TheNotesTextureScrollsInArtModeOnly) {
+    OpenAR();
+    auto& scroll = Find("ImageTarget_50G_Reverso").FindChild("Billete")->Attach<TextureOffset>();
+    Found("50G_Reverso");
+    EXPECT_TRUE(scroll.Enabled());
+    Mode().SwitchMode();
+    EXPECT_FALSE(scroll.Enabled());
+    Mode().SwitchMode();
+    EXPECT_TRUE(scroll.Enabled());
 }
 
 TEST_F(ImageTargetTest, EveryHandlerHasStartedAndFollowsTheModeButton) {
