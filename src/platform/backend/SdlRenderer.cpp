@@ -1,6 +1,7 @@
 #include "platform/backend/SdlRenderer.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/TriangleClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,9 @@ SDL_Color ToSdl(const Color& color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
+// The two triangles of a quad given by its corners in DrawQuad's order.
+constexpr int quadIndices[6] = {0, 1, 2, 0, 2, 3};
+
 bool Finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
@@ -37,6 +41,29 @@ struct QuadFrame {
 
     Vec2 operator()(float x, float y) const { return origin + across * x + down * y; }
 };
+
+// A quad cut from one far larger may show less than one texel across, which the software
+// renderer (it picks texels by whole texel numbers) cannot sample: such a side shows the one
+// texel under its middle, as the whole quad would have there.
+void ShowWholeTexels(std::array<Vertex, 4>& quad, int width, int height) {
+    const auto widen = [](float& from, float& to, int texels) {
+        if (texels <= 0 || std::abs(to - from) * static_cast<float>(texels) >= 1.0f) {
+            return;
+        }
+        const float size = 1.0f / static_cast<float>(texels);
+        const float start = std::floor((from + to) / 2.0f * static_cast<float>(texels)) * size;
+        const bool forward = from <= to;
+        from = forward ? start : start + size;
+        to = forward ? start + size : start;
+    };
+    float u0 = quad[0].uv.x, u1 = quad[1].uv.x, v0 = quad[0].uv.y, v1 = quad[3].uv.y;
+    widen(u0, u1, width);
+    widen(v0, v1, height);
+    quad[0].uv = {u0, v0};
+    quad[1].uv = {u1, v0};
+    quad[2].uv = {u1, v1};
+    quad[3].uv = {u0, v1};
+}
 
 } // namespace
 
@@ -102,13 +129,48 @@ void SdlRenderer::DrawTriangles(Texture* texture, std::span<const Vertex> vertic
             return;
         }
     }
-    sdlVertices.clear();
+    const Rect band = GuardBand(Width(), Height());
+    bool beyondBand = false;
     for (std::size_t i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         if (!Finite(v.position) || !Finite(v.uv)) {
             return; // nothing sensible can be drawn from broken coordinates
         }
+        beyondBand = beyondBand || !Inside(band, v.position);
+    }
+    std::array<Vertex, 4> quad;
+    if (beyondBand && vertexCount == 4 && std::ranges::equal(indices, quadIndices)) {
+        // The rasteriser overflows on coordinates far off the surface: hand it only the part
+        // that can show, as the same kind of quad when it is upright.
+        std::copy_n(vertices.begin(), 4, quad.begin());
+        if (ClipUprightQuad(quad, band)) {
+            if (texture != nullptr) {
+                ShowWholeTexels(quad, texture->width, texture->height);
+            }
+            vertices = quad;
+            beyondBand = false;
+        }
+    }
+    if (beyondBand) {
+        clipped.clear();
+        const std::size_t corners = indices.empty() ? vertexCount : indices.size();
+        const auto at = [&](std::size_t i) -> const Vertex& {
+            return vertices[indices.empty() ? i : static_cast<std::size_t>(indices[i])];
+        };
+        for (std::size_t i = 0; i + 2 < corners; i += 3) {
+            ClipTriangle(at(i), at(i + 1), at(i + 2), band, clipped);
+        }
+        vertices = clipped;
+        vertexCount = clipped.size();
+        indices = {};
+    }
+    sdlVertices.clear();
+    for (std::size_t i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
         sdlVertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    }
+    if (sdlVertices.empty()) {
+        return;
     }
     int result = SDL_RenderGeometry(
         renderer, native, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
@@ -126,8 +188,7 @@ void SdlRenderer::DrawQuad(Texture* texture, const QuadCorners& corners, const U
         {corners[2], color, {uv.x + uv.width, uv.y + uv.height}},
         {corners[3], color, {uv.x, uv.y + uv.height}},
     };
-    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-    DrawTriangles(texture, vertices, indices);
+    DrawTriangles(texture, vertices, quadIndices);
 }
 
 void SdlRenderer::DrawProjectedQuad(Texture* texture, const QuadCorners4& clipCorners,

@@ -54,6 +54,7 @@ private:
     std::optional<PixelRect> clip;
     TriangleMesh mesh;
     std::vector<SDL_Vertex> sdlVertices;
+    std::vector<Vertex> clipped;
 };
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -181,6 +182,53 @@ TEST_F(SdlRendererTest, TrianglesWithoutIndicesAreTakenThreeByThree) {
     EXPECT_THAT(PixelAt(shot, 10, 10), NearColour(green, 0));
     EXPECT_THAT(PixelAt(shot, 60, 60), NearColour(black, 0));
 }
+
+// Geometry far beyond the surface (a size read from a catalogue, say) must neither crash the
+// rasteriser nor change what shows on the surface.
+struct FarGeometryCase {
+    const char* name;
+    QuadCorners corners;
+    // Whether the quad covers the surface (else nothing of it shows).
+    bool covers;
+};
+
+class FarGeometryTest : public SdlRendererTest,
+                        public testing::WithParamInterface<FarGeometryCase> {};
+
+TEST_P(FarGeometryTest, DrawsOnlyWhatShows) {
+    // A plain colour shows exactly where the quad is; a picture shows some of its texels (the
+    // software renderer picks texels by whole texel numbers, too coarse to say which when one
+    // texel is larger than the surface; the cut itself keeps the mapping, see TriangleClipTest).
+    Texture picture = MakePicture(2, 2, [](int, int) { return green; });
+    for (Texture* texture : {static_cast<Texture*>(nullptr), &picture}) {
+        renderer.BeginFrame(Color::Black());
+        renderer.DrawQuad(texture, GetParam().corners, {},
+                          texture ? Color::White() : Color(1, 0, 0));
+        const Texture shot = renderer.ReadPixels();
+        const Rgba shown = !GetParam().covers ? black : texture ? green : red;
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{32, 32}, std::pair{63, 63}}) {
+            EXPECT_THAT(PixelAt(shot, x, y), NearColour(shown, 8))
+                << (texture ? "picture " : "colour ") << x << ", " << y;
+        }
+    }
+}
+
+constexpr float far = 100000.0f;
+constexpr float intLimit = 2147483647.0f;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FarGeometryTest,
+    testing::Values(
+        FarGeometryCase{"hugeAroundTheSurface", Box(32 - far, 32 - far, 32 + far, 32 + far), true},
+        FarGeometryCase{"intLimitsAroundTheSurface",
+                        Box(-intLimit, -intLimit, intLimit + 64, intLimit + 64), true},
+        FarGeometryCase{"hugeFromTheOrigin", Box(0, 0, 2 * far, 2 * far), true},
+        FarGeometryCase{"hugeNegative", Box(-2 * far, -2 * far, 64, 64), true},
+        FarGeometryCase{
+            "turned", {Vec2{32, -far}, Vec2{far, 32}, Vec2{32, far}, Vec2{-far, 32}}, true},
+        FarGeometryCase{"farAway", Box(far, far, 2 * far, 2 * far), false},
+        FarGeometryCase{"atTheIntLimits", Box(intLimit, intLimit, intLimit, intLimit), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SdlRendererProjectionTest, LeaningQuadShowsTheTextureCentreAtItsCentre) {
     OffscreenBackend backend({400, 400}, backendtest::FontPath());
