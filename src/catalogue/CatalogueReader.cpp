@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueError.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -93,6 +94,25 @@ template <class Field> void ReadField(const Json& object, const char* key, Field
     }
 }
 
+// Sizes and coordinates the screens draw with. A value far beyond any banknote picture makes the
+// renderer's work explode (or overflow), and a stored one would do so on every start: a record
+// holding one is refused like a malformed one.
+constexpr int largestDrawnValue = 10000;
+
+template <class Number> std::string NumberText(Number value) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, written.ptr);
+}
+
+template <class Number> void ReadDrawnField(const Json& object, const char* key, Number& field) {
+    ReadField(object, key, field);
+    if (!(field >= 0 && field <= largestDrawnValue)) {
+        throw CatalogueError(std::string(key) + " is out of range 0 to " +
+                             std::to_string(largestDrawnValue) + ": " + NumberText(field));
+    }
+}
+
 // Reads each object of an array with `read`, naming the failing entry in the error.
 template <class Record, class ReadObject>
 void ReadList(const Json& object, const char* key, std::vector<std::shared_ptr<Record>>& list,
@@ -128,10 +148,10 @@ void ReadElementType(const Json& object, ElementType& type) {
 
 void ReadElement(const Json& object, Element& element) {
     ReadField(object, "idElement", element.idElement);
-    ReadField(object, "coordX", element.coordX);
-    ReadField(object, "coordY", element.coordY);
-    ReadField(object, "height", element.height);
-    ReadField(object, "width", element.width);
+    ReadDrawnField(object, "coordX", element.coordX);
+    ReadDrawnField(object, "coordY", element.coordY);
+    ReadDrawnField(object, "height", element.height);
+    ReadDrawnField(object, "width", element.width);
     ReadField(object, "descriptionElement", element.descriptionElement);
     ReadField(object, "urlMultimedia", element.urlMultimedia);
     ReadField(object, "idBill", element.idBill);
@@ -167,8 +187,8 @@ void ReadBillObject(const Json& object, Bill& bill) {
     ReadField(object, "urlImgFront", bill.urlImgFront);
     ReadField(object, "urlImgBack", bill.urlImgBack);
     ReadField(object, "urlImgUv", bill.urlImgUv);
-    ReadField(object, "width", bill.width);
-    ReadField(object, "height", bill.height);
+    ReadDrawnField(object, "width", bill.width);
+    ReadDrawnField(object, "height", bill.height);
     ReadField(object, "infoFront", bill.infoFront);
     ReadField(object, "infoBack", bill.infoBack);
     ReadField(object, "infoUV", bill.infoUV);

@@ -8,7 +8,9 @@
 #include <string_view>
 
 // Throws CatalogueError for text that is not JSON (the message gives line and column), for a top
-// level that is not an object, and for a value of the wrong JSON type (the message gives its path).
+// level that is not an object, for a value of the wrong JSON type, and for a size or coordinate
+// the screens draw with (a bill's width and height, an element's coordX, coordY, width and
+// height) outside 0 to 10000 (the message gives the value's path).
 Save ReadSave(std::string_view text);
 Bill ReadBill(std::string_view text);
 

@@ -124,13 +124,14 @@ TEST(CatalogueJson, IgnoresUnknownKeysMatchesCaseAndTakesNullAsMissing) {
 }
 
 TEST(CatalogueJson, ReadsFloatsAsFloatsAndIntegersIntoFloats) {
-    const Save save = ReadSave(R"({"bills":[{"elements":[
-        {"coordX":0.1,"coordY":16777217,"height":1e-45,"width":-3}]}]})");
+    const Save save = ReadSave(R"({"bills":[{"width":10000,"height":0,"elements":[
+        {"coordX":0.1,"coordY":7,"height":1e-45,"width":9999.9996}]}]})");
     const Element& element = *save.bills[0]->elements[0];
     EXPECT_EQ(element.coordX, 0.1f);
-    EXPECT_EQ(element.coordY, 16777216.0f);
+    EXPECT_EQ(element.coordY, 7.0f);
     EXPECT_EQ(element.height, std::numeric_limits<float>::denorm_min());
-    EXPECT_EQ(element.width, -3.0f);
+    EXPECT_EQ(element.width, 9999.9996f);
+    EXPECT_EQ(save.bills[0]->width, 10000);
 }
 
 struct BadText {
@@ -169,6 +170,23 @@ TEST(CatalogueJson, RejectsBadTextsWithAClearMessage) {
          "bills[0].elements[0].elementType must be an object, not an array"},
         {"type name", R"({"bills":[{"elements":[{"elementType":{"nameElementType":false}}]}]})",
          "bills[0].elements[0].elementType.nameElementType must be a string, not a boolean"},
+        // Sizes and coordinates the screens draw with stay within 0 to 10000.
+        {"huge width", R"({"bills":[{},{"idBill":7,"width":100000}]})",
+         "bills[1].width is out of range 0 to 10000: 100000"},
+        {"negative height", R"({"bills":[{"height":-1}]})",
+         "bills[0].height is out of range 0 to 10000: -1"},
+        {"int limit width", R"({"bills":[{"width":2147483647}]})",
+         "bills[0].width is out of range 0 to 10000: 2147483647"},
+        {"int limit height", R"({"bills":[{"height":-2147483648}]})",
+         "bills[0].height is out of range 0 to 10000: -2147483648"},
+        {"far marker", R"({"bills":[{"elements":[{},{"coordX":10000.5}]}]})",
+         "bills[0].elements[1].coordX is out of range 0 to 10000: 10000.5"},
+        {"negative marker", R"({"bills":[{"elements":[{"coordY":-0.5}]}]})",
+         "bills[0].elements[0].coordY is out of range 0 to 10000: -0.5"},
+        {"huge marker", R"({"bills":[{"elements":[{"width":1e20}]}]})",
+         "bills[0].elements[0].width is out of range 0 to 10000: 1e+20"},
+        {"tiny negative marker", R"({"bills":[{"elements":[{"height":-1e-30}]}]})",
+         "bills[0].elements[0].height is out of range 0 to 10000: -1e-30"},
     };
     for (const auto& [name, text, message] : cases) {
         try {

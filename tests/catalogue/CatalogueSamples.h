@@ -14,9 +14,10 @@ inline std::shared_ptr<Element> FullElement() {
     auto element = std::make_shared<Element>();
     element->idElement = 31;
     element->coordX = 0.1f;
-    element->coordY = -123456.79f;
+    // Floats whose shortest text is long; drawn values stay within 0 to 10000.
+    element->coordY = 1234.5679f;
     element->height = 1e-7f;
-    element->width = 3.4028235e38f;
+    element->width = 9999.999f;
     element->descriptionElement = "Hilo \"dinámico\"\n\tcon \\ y \x01";
     element->urlMultimedia = "hilo.gif";
     element->idBill = 7;
@@ -45,7 +46,7 @@ inline std::shared_ptr<Bill> FullBill() {
     bill->urlImgBack = "20_back.png";
     bill->urlImgUv = "20_uv.png";
     bill->width = 480;
-    bill->height = -2147483647 - 1;
+    bill->height = 10000;
     bill->infoFront = "Información\n Billete 20 pesos";
     bill->infoBack = "reverso";
     bill->infoUV = "ultravioleta";
