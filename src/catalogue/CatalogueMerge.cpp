@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueMerge.h"
 
 #include "catalogue/CatalogueDate.h"
+#include "catalogue/CatalogueError.h"
 #include "catalogue/CatalogueReader.h"
 #include "platform/core/Log.h"
 
@@ -43,6 +44,22 @@ void MergeElements(Bill& stored, const Bill& incoming) {
 }
 
 } // namespace
+
+void CheckUniqueKeys(const Save& save) {
+    save.CreateDictionaryBill();
+    for (const auto& bill : save.bills) {
+        bill->CreateDictionaryElement();
+    }
+}
+
+void CheckMergeable(const Save& stored) {
+    try {
+        ParseDate(stored.update_date);
+    } catch (const CatalogueError& error) {
+        throw CatalogueError(std::string("update_date: ") + error.what());
+    }
+    CheckUniqueKeys(stored);
+}
 
 void MergeCatalogue(Save& stored, Save incoming) {
     const BillTable incomingView = incoming.CreateDictionaryBill();

@@ -6,6 +6,14 @@
 
 #include <string_view>
 
+// Throws CatalogueError naming the first idBill that two bills share, or the first idElement that
+// two elements of one bill share: such a document can never be merged into, nor merged.
+void CheckUniqueKeys(const Save& save);
+
+// Throws CatalogueError when every merge into `stored` would fail whatever comes: a repeated key
+// (as CheckUniqueKeys) or an update_date that is not a decimal date.
+void CheckMergeable(const Save& stored);
+
 // Merges `incoming` into `stored` and logs as it goes; saving and reloading are the caller's.
 // The incoming records are taken over: added bills and elements are those very objects.
 // Throws CatalogueError on a bad date or a repeated key; `stored.bills` then keeps its list,

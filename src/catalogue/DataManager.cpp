@@ -1,5 +1,6 @@
 #include "catalogue/DataManager.h"
 
+#include "catalogue/CatalogueMerge.h"
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/CatalogueWriter.h"
 #include "catalogue/NetworkController.h"
@@ -78,13 +79,36 @@ void DataManager::SaveJson(const Save& save) {
     platform::Services::Get<platform::Preferences>().SetString("dateUpdated", save.update_date);
 }
 
-void DataManager::LoadPersistantJson() {
+Save DataManager::ReadStore() const {
     if (!DBExists()) {
         throw std::runtime_error("Internal database doesn't exist");
     }
-    auto loaded = std::make_shared<Save>(ReadSave(platform::ReadTextFile(dbPath)));
-    Data = std::move(loaded);
+    return ReadSave(platform::ReadTextFile(dbPath));
+}
+
+void DataManager::TakeLoaded(Save loaded) {
+    Data = std::make_shared<Save>(std::move(loaded));
     jsonLoadedCallback.Invoke();
+}
+
+void DataManager::LoadPersistantJson() {
+    TakeLoaded(ReadStore());
+}
+
+void DataManager::StoreAndLoad(const Save& save) {
+    try {
+        SaveJson(save);
+    } catch (const std::exception& error) {
+        platform::LogError(std::string("the catalogue cannot be stored, using it for this session "
+                                       "only: ") +
+                           error.what());
+        // Fresh records, as a reload from the file would give.
+        TakeLoaded(ReadSave(WriteSave(save)));
+        const std::shared_ptr<Save> catalogue = Data;
+        MakePicturesReady(*catalogue);
+        return;
+    }
+    LoadData();
 }
 
 void DataManager::LoadData() {
@@ -118,15 +142,18 @@ void DataManager::DownloadData() {
         Network().CreateDataBase();
         return;
     }
+    Save stored;
     try {
-        LoadPersistantJson();
+        stored = ReadStore();
+        CheckMergeable(stored);
     } catch (const std::exception& error) {
-        // A stored file that no longer reads would fail every start the same way: keep it aside
-        // and rebuild, as on a first start.
+        // A stored file that no longer reads, or that no update could ever be merged into, would
+        // fail every start the same way: keep it aside and rebuild, as on a first start.
         SetAsideBrokenStore(error.what());
         Network().CreateDataBase();
         return;
     }
+    TakeLoaded(std::move(stored));
     // Hold the catalogue: a report handler may make the store read the file again.
     const std::shared_ptr<Save> catalogue = Data;
     MakePicturesReady(*catalogue);
@@ -141,12 +168,12 @@ void DataManager::SetAsideBrokenStore(const std::string& reason) {
     std::error_code failure;
     std::filesystem::rename(dbPath, keptAs, failure);
     if (failure) {
-        platform::LogError("stored catalogue unreadable (" + reason +
-                           ") and could not be kept as " + keptAs + ": " + failure.message());
+        platform::LogError("stored catalogue unusable (" + reason + ") and could not be kept as " +
+                           keptAs + ": " + failure.message());
         platform::RemoveFile(dbPath);
         return;
     }
-    platform::LogError("stored catalogue unreadable (" + reason + "); kept as " + keptAs +
+    platform::LogError("stored catalogue unusable (" + reason + "); kept as " + keptAs +
                        ", rebuilding it");
 }
 

@@ -46,8 +46,12 @@ public:
     void LoadPersistantJson();
     // Reads the file, then has every picture of the catalogue made ready (one report each).
     void LoadData();
+    // SaveJson, then LoadData. When the file cannot be written the catalogue is used from memory
+    // for this session instead (one error line says so), so the app goes on with it.
+    void StoreAndLoad(const Save& save);
     // Loads the stored catalogue (or creates it from the web service) and asks for newer data. A
-    // stored file that does not read is kept as fajovia.json.broken and rebuilt as on a first
+    // stored file that does not read, or that no merge could ever go into (a repeated key, an
+    // update_date that is not a date), is kept as fajovia.json.broken and rebuilt as on a first
     // start.
     void DownloadData();
 
@@ -66,6 +70,9 @@ public:
 
 private:
     DataManager();
+    Save ReadStore() const;
+    // Makes `loaded` the catalogue in memory and tells the callbacks.
+    void TakeLoaded(Save loaded);
     // Moves an unreadable stored file aside (kept for inspection) so the app can rebuild it.
     void SetAsideBrokenStore(const std::string& reason);
 };

@@ -47,6 +47,27 @@ std::string FailureText(const platform::WebRequest& request) {
     return request.Error();
 }
 
+// The answers as read, or none (and one error line naming `what`) when they do not read.
+std::optional<bool> ReadFlagAnswer(const std::string& body, const std::string& what) {
+    try {
+        return ParseTrueFalse(body);
+    } catch (const CatalogueError& error) {
+        platform::LogError(what + " answered what cannot be read: " + error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<Save> ReadBillsAnswer(const std::string& body, const std::string& what) {
+    try {
+        Save save = ReadBillArray(body);
+        CheckUniqueKeys(save);
+        return save;
+    } catch (const CatalogueError& error) {
+        platform::LogError(what + " answered what cannot be read: " + error.what());
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 bool ParseTrueFalse(const std::string& body) {
@@ -109,11 +130,14 @@ platform::Sequence NetworkController::VersionQuestion(std::string url) {
     const std::chrono::duration<float> limit =
         DataManager::instance().service.versionQuestionTimeout;
     const auto body = co_await Ask(std::move(url), "version question", limit.count());
-    if (!body) {
+    // An answer that does not read is a failed request: the start-up must not wait for one.
+    const std::optional<bool> compatible =
+        body ? ReadFlagAnswer(*body, "version question") : std::nullopt;
+    if (!compatible) {
         DataManager::instance().DownloadData();
         co_return;
     }
-    compareVersionsCallback.Invoke(ParseTrueFalse(*body));
+    compareVersionsCallback.Invoke(*compatible);
 }
 
 // --- New data since a date --------------------------------------------------------------------
@@ -167,9 +191,12 @@ platform::Sequence NetworkController::ChangesSince(std::string url) {
     }
     // The answer's bills under the current time (with its leading blank): read as one array,
     // so a body can never add keys of its own to the document around it.
-    Save changes = ReadBillArray(*body);
-    changes.update_date = " " + CurrentEpoch();
-    MergeIntoStore(std::move(changes));
+    std::optional<Save> changes = ReadBillsAnswer(*body, "changes request");
+    if (!changes) {
+        co_return;
+    }
+    changes->update_date = " " + CurrentEpoch();
+    MergeIntoStore(std::move(*changes));
 }
 
 // --- The whole catalogue ----------------------------------------------------------------------
@@ -182,11 +209,14 @@ void NetworkController::CreateDataBase() {
 
 platform::Sequence NetworkController::WholeCatalogue(std::string url) {
     const auto body = co_await Ask(std::move(url), "catalogue request");
-    if (!body) {
+    // An answer that does not read, or that no later merge could go into, is refused before
+    // anything is stored, as a failed request.
+    std::optional<Save> answer = body ? ReadBillsAnswer(*body, "catalogue request") : std::nullopt;
+    if (!answer) {
         LoadSaveJSON(emptyCatalogue);
         co_return;
     }
-    LoadSave(ReadBillArray(*body));
+    LoadSave(std::move(*answer));
 }
 
 void NetworkController::LoadSaveJSON(std::string text) {
@@ -196,7 +226,12 @@ void NetworkController::LoadSaveJSON(std::string text) {
 void NetworkController::LoadSave(Save save) {
     if (!save.bills.empty()) {
         save.update_date = webCatalogueDate;
-        DataManager::instance().SaveJson(save);
+        try {
+            DataManager::instance().SaveJson(save);
+        } catch (const std::exception& error) {
+            // The shipped catalogue is merged next: with no stored file it is used instead.
+            platform::LogError(std::string("the web catalogue cannot be stored: ") + error.what());
+        }
         platform::Log("WS");
     } else {
         platform::Log("Local");
@@ -230,8 +265,7 @@ platform::Sequence NetworkController::LoadLocalJSONAndSaveIt() {
     if (!shipped) {
         throw std::runtime_error(shippedUnreadable);
     }
-    DataManager::instance().SaveJson(*shipped);
-    DataManager::instance().LoadData();
+    DataManager::instance().StoreAndLoad(*shipped);
 }
 
 void NetworkController::LoadLocalJSON() {
@@ -246,8 +280,7 @@ platform::Sequence NetworkController::LoadLocalJSONSequence() {
     platform::Log("fechaaaaaa localSave: " + shipped->update_date);
     DataManager& store = DataManager::instance();
     if (!store.DBExists()) {
-        store.SaveJson(*shipped);
-        store.LoadData();
+        store.StoreAndLoad(*shipped);
         co_return;
     }
     store.LoadPersistantJson();
@@ -292,8 +325,9 @@ void NetworkController::MergeIntoStore(Save incoming) {
         throw std::logic_error("the stored catalogue must be loaded before a merge");
     }
     MergeCatalogue(*store.Data, std::move(incoming));
-    store.SaveJson(*store.Data);
-    store.LoadData();
+    // Held: storing may replace Data.
+    const std::shared_ptr<Save> merged = store.Data;
+    store.StoreAndLoad(*merged);
 }
 
 // --- Pictures ---------------------------------------------------------------------------------

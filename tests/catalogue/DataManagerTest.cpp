@@ -247,8 +247,15 @@ TEST_F(DataManagerTest, FirstStartOfflineSetsDataOnlyFromTheShippedCatalogue) {
 
 TEST_F(DataManagerTest, BrokenStoreAtStartUpIsKeptAsideAndRebuilt) {
     fx.UseShippedCatalogue(Text(Shipped()));
+    // Files that do not read, and files no update could ever be merged into.
     for (const char* broken :
-         {"{\"bills\": [{\"idBill\": 1,", "{\"bills\": [{\"idBill\": \"x\"}]}"}) {
+         {"{\"bills\": [{\"idBill\": 1,", "{\"bills\": [{\"idBill\": \"x\"}]}",
+          "{\"update_date\": \"1\", \"bills\": [{\"idBill\": 1, \"width\": 100000}]}",
+          "{\"update_date\": \"1\", \"bills\": [{\"idBill\": 4}, {\"idBill\": 4}]}",
+          "{\"update_date\": \"1\", \"bills\": [{\"idBill\": 4, \"elements\": "
+          "[{\"idElement\": 2}, {\"idElement\": 2}]}]}",
+          "{\"update_date\": \"\", \"bills\": []}", "{\"bills\": [{\"idBill\": 1}]}",
+          "{\"update_date\": \"ayer\", \"bills\": []}"}) {
         fx.App().ClearLogs();
         fx.WriteStore(broken);
         Store().DownloadData();
@@ -264,6 +271,29 @@ TEST_F(DataManagerTest, BrokenStoreAtStartUpIsKeptAsideAndRebuilt) {
         ASSERT_NE(Store().Data, nullptr);
         EXPECT_EQ(Store().Data->update_date, storesamples::shippedDate);
     }
+}
+
+// A catalogue that cannot be stored (a full disk, a folder where the file should be) is used
+// from memory for the session, so the start-up still shows it.
+TEST_F(DataManagerTest, CatalogueThatCannotBeStoredIsUsedForTheSession) {
+    CountCalls();
+    const Save shipped = Shipped();
+    for (platform::WriteStage stage :
+         {platform::WriteStage::Write, platform::WriteStage::Flush, platform::WriteStage::Rename}) {
+        fx.App().ClearLogs();
+        reports = 0;
+        platform::FailNextWrites(1, stage);
+        Store().StoreAndLoad(shipped);
+        EXPECT_FALSE(fx.StoreExists());
+        ASSERT_NE(Store().Data, nullptr);
+        EXPECT_EQ(ShapeOf(*Store().Data), ShapeOf(shipped));
+        EXPECT_NE(Store().Data->bills.front(), shipped.bills.front()) << "fresh records";
+        EXPECT_EQ(reports, 3 * 2 + 3) << "three a bill, one an element";
+        ASSERT_EQ(fx.App().Errors().size(), 1u);
+        EXPECT_THAT(fx.App().Errors().front(), HasSubstr("for this session only"));
+    }
+    Store().StoreAndLoad(shipped);
+    EXPECT_EQ(fx.ReadStore(), Text(shipped));
 }
 
 class PictureTest : public DataManagerTest {

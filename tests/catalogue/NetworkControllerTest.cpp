@@ -3,6 +3,7 @@
 // bad bodies, picture reports, and what leaving its scene ends.
 #include "catalogue/NetworkController.h"
 
+#include "CatalogueSamples.h"
 #include "PictureFiles.h"
 #include "StoreSamples.h"
 #include "catalogue/CatalogueError.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -130,24 +132,42 @@ TEST(ParseTrueFalse, TakesEitherWordInAnyCaseBetweenBlanks) {
     }
 }
 
-TEST_F(ClientTest, VersionAnswerReachesTheCallbacksAndAnythingElseStops) {
+TEST_F(ClientTest, VersionAnswerReachesTheCallbacksAndAnUnreadableOneCountsAsAFailure) {
     const std::string question = Url("/isCompatibleVersioniOS/40");
     CountCalls();
     struct Case {
         const char* body;
         std::vector<bool> versions;
     };
-    for (const Case& c : {Case{"True", {true}}, Case{" false\n", {false}}, Case{"yes", {}}}) {
+    for (const Case& c : {Case{"True", {true}}, Case{" false\n", {false}}}) {
         versions.clear();
         fx.App().ClearLogs();
         fx.Web().Answer(question, ScriptedAnswer::Ok(c.body));
         Client().IsVersionCompatible();
         fx.RunFrames(3);
         EXPECT_EQ(versions, c.versions) << c.body;
-        EXPECT_EQ(fx.App().Errors().size(), c.versions.empty() ? 1u : 0u) << c.body;
+        EXPECT_TRUE(fx.App().Errors().empty()) << c.body;
     }
-    // No answer, good or bad, made it go on as a failure would.
+    // Neither answer made it go on as a failure would.
     EXPECT_THAT(Requested(), Not(Contains(Url("/getActiveBills"))));
+
+    // An answer that does not read goes on at once with the download, as a failure does.
+    fx.UseShippedCatalogue(Text(Shipped()));
+    for (const char* body : {"yes", "[]", "null", "", "tru\xff"}) {
+        versions.clear();
+        std::filesystem::remove(fx.StorePath());
+        fx.App().ClearLogs();
+        const std::size_t before = Requested().size();
+        fx.Web().Answer(question, ScriptedAnswer::Ok(body));
+        Client().IsVersionCompatible();
+        ASSERT_TRUE(fx.RunUntilSettled());
+        EXPECT_TRUE(versions.empty()) << body;
+        EXPECT_EQ(fx.App().Errors().size(), 1u) << body;
+        EXPECT_TRUE(fx.StoreExists()) << body;
+        const std::vector<std::string> asked(Requested().begin() + static_cast<long>(before),
+                                             Requested().end());
+        EXPECT_THAT(asked, Contains(Url("/getActiveBills"))) << body;
+    }
 }
 
 TEST_F(ClientTest, FailedVersionQuestionGoesOnWithTheDownload) {
@@ -226,15 +246,26 @@ INSTANTIATE_TEST_SUITE_P(
         FirstStartCase{"status500", ScriptedAnswer::Http(500, "[]"), ShapeOf(Shipped()), "Local"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ClientTest, UnreadableWholeCatalogueStoresNothing) {
+// An answer that does not read, or that no later merge could go into, is never stored: the
+// first start goes on at once as after a failed request, with the shipped catalogue.
+TEST_F(ClientTest, UnreadableWholeCatalogueCountsAsAFailedRequest) {
     fx.UseShippedCatalogue(Text(Shipped()));
-    for (const char* body : {"[{\"idBill\": 1,", "{\"idBill\": 1}", "maybe",
-                             "[], \"update_date\": \"99999999999999\""}) {
+    using samples::B;
+    const std::string twoBillsOne =
+        BillsArray(samples::Doc("", {B(1, "1", "uno"), B(1, "1", "otro")}));
+    const std::string twoElementsOne = BillsArray(
+        samples::Doc("", {B(1, "1", "uno", {samples::El(5, "a"), samples::El(5, "b")})}));
+    for (const std::string& body :
+         {std::string("[{\"idBill\": 1,"), std::string("{\"idBill\": 1}"), std::string("maybe"),
+          std::string("[], \"update_date\": \"99999999999999\""), std::string("null"),
+          std::string(R"([{"idBill":1,"width":100000}])"), twoBillsOne, twoElementsOne}) {
         fx.App().ClearLogs();
+        std::filesystem::remove(fx.StorePath());
         fx.Web().Answer(Url("/getActiveBills"), ScriptedAnswer::Ok(body));
         Client().CreateDataBase();
         ASSERT_TRUE(fx.RunUntilSettled());
-        EXPECT_FALSE(fx.StoreExists()) << body;
+        EXPECT_TRUE(fx.App().HasLogLine("Local")) << body;
+        EXPECT_EQ(fx.ReadStore(), Text(Shipped())) << body;
         EXPECT_EQ(fx.App().Errors().size(), 1u) << body;
     }
 }
