@@ -208,7 +208,9 @@ void NetworkController::CreateDataBase() {
 }
 
 platform::Sequence NetworkController::WholeCatalogue(std::string url) {
-    const auto body = co_await Ask(std::move(url), "catalogue request");
+    const std::chrono::duration<float> limit =
+        DataManager::instance().service.catalogueRequestTimeout;
+    const auto body = co_await Ask(std::move(url), "catalogue request", limit.count());
     // An answer that does not read, or that no later merge could go into, is refused before
     // anything is stored, as a failed request.
     std::optional<Save> answer = body ? ReadBillsAnswer(*body, "catalogue request") : std::nullopt;

@@ -206,6 +206,21 @@ TEST_F(ClientTest, UnansweredVersionQuestionTimesOutIntoTheDownload) {
     EXPECT_TRUE(versions.empty());
 }
 
+TEST_F(ClientTest, UnansweredWholeCatalogueTimesOutIntoTheShippedOne) {
+    Store().service.catalogueRequestTimeout = std::chrono::milliseconds(1500);
+    fx.UseShippedCatalogue(Text(Shipped()));
+    fx.Web().Answer(Url("/getActiveBills"), ScriptedAnswer::Never());
+    Client().CreateDataBase();
+    fx.App().Clock().Advance(1.4);
+    fx.RunFrames(2);
+    EXPECT_FALSE(fx.StoreExists());
+
+    fx.App().Clock().Advance(0.2);
+    ASSERT_TRUE(fx.RunUntilSettled());
+    EXPECT_TRUE(fx.App().HasLogLine("Local"));
+    EXPECT_EQ(fx.ReadStore(), Text(Shipped()));
+}
+
 // --- First start: no stored file ----------------------------------------------------------------
 
 struct FirstStartCase {
