@@ -38,9 +38,14 @@ PreferenceValues PreferencesFromJson(std::string_view text) {
         throw std::runtime_error(std::string("not valid JSON (") + error.what() + ")");
     }
     const auto format = document.is_object() ? document.find(formatKey) : document.end();
-    if (!document.is_object() || format == document.end() || *format != formatVersion ||
+    if (!document.is_object() || format == document.end() || !format->is_number_integer() ||
         !document.contains("values") || !document["values"].is_object()) {
         throw std::runtime_error("not a preferences file of this app");
+    }
+    // A newer app may have written it: what this one understands still counts.
+    if (*format != formatVersion) {
+        LogError("stored preferences of format " + format->dump() + ", not " +
+                 std::to_string(formatVersion) + ": reading the values this version understands");
     }
     PreferenceValues values;
     for (const auto& [key, value] : document["values"].items()) {
@@ -50,8 +55,9 @@ PreferenceValues PreferencesFromJson(std::string_view text) {
                    value <= std::numeric_limits<int>::max()) {
             values.emplace(key, value.get<int>());
         } else {
-            throw std::runtime_error("the value of \"" + key +
-                                     "\" is neither an integer nor a text");
+            // One bad value costs only itself.
+            LogError("stored preference \"" + key + "\" dropped: " + value.dump() +
+                     " is neither an integer nor a text");
         }
     }
     return values;
@@ -108,12 +114,19 @@ void FilePreferences::DeleteKey(std::string_view key) {
     Replace(std::move(changed));
 }
 
-// Stores first and only then takes the new values, so a failed write changes nothing.
+// A value that cannot be stored (a full disk, a read-only folder, a folder in the file's place)
+// still holds for this session: a first start must get past the terms whatever the disk does.
 void FilePreferences::Replace(PreferenceValues values) {
     if (values == values_.Values()) {
         return;
     }
-    WriteFileDurably(path_, PreferencesToJson(values));
+    try {
+        WriteFileDurably(path_, PreferencesToJson(values));
+    } catch (const std::exception& error) {
+        LogError(std::string("preferences not stored, the new value holds for this session "
+                             "only: ") +
+                 error.what());
+    }
     values_ = MemoryPreferences(std::move(values));
 }
 

@@ -1,5 +1,6 @@
 // The real stored preferences: one JSON file, preferences.json in a folder (normally the
-// persistent data directory), written durably whenever a value changes.
+// persistent data directory), written durably whenever a value changes. A value that cannot be
+// written holds in memory for the session (one error line says so).
 #pragma once
 
 #include "platform/io/MemoryPreferences.h"
@@ -31,8 +32,9 @@ private:
     MemoryPreferences values_;
 };
 
-// The file's text for `values`, and back; the reading throws std::runtime_error for anything
-// that is not a preferences file of this format.
+// The file's text for `values`, and back. The reading throws std::runtime_error for anything that
+// is not a preferences file of this app; a value that is neither an integer nor a text is dropped
+// alone, with one error line, and a newer format is read for what this version understands.
 std::string PreferencesToJson(const PreferenceValues& values);
 PreferenceValues PreferencesFromJson(std::string_view text);
 

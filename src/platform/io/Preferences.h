@@ -16,8 +16,8 @@ public:
                                   std::string_view defaultValue = {}) const = 0;
     virtual bool HasKey(std::string_view key) const = 0;
 
-    // A backend that stores on disk writes before returning; when that fails it throws
-    // std::runtime_error and the previous value stays in place, in memory and on disk.
+    // A backend that stores on disk writes before returning; when that fails the new value
+    // still holds for the session, the file keeps the old one and one error line says so.
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;

@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -98,10 +99,8 @@ TEST_F(FilePreferencesTest, TornOrForeignFileReadsAsEmptyAndIsKeptAside) {
         "",
         "[1, 2, 3]",
         R"({"AcceptContract": 1})",
-        R"({"fajoviaPreferences":2,"values":{}})",
-        R"({"fajoviaPreferences":1,"values":{"AcceptContract":1.5}})",
-        R"({"fajoviaPreferences":1,"values":{"big":4294967296}})",
-        R"({"fajoviaPreferences":1,"values":{"list":[1]}})",
+        R"({"fajoviaPreferences":"1","values":{}})",
+        R"({"fajoviaPreferences":1,"values":[]})",
         std::string("\xff\xfe{\0garbage", 11),
     };
     for (const std::string& text : cases) {
@@ -121,25 +120,81 @@ TEST_F(FilePreferencesTest, TornOrForeignFileReadsAsEmptyAndIsKeptAside) {
     }
 }
 
-TEST_F(FilePreferencesTest, FailedWriteKeepsTheOldValueInMemoryAndOnDisk) {
+// One value that does not read costs only itself, with one error line; the file stays.
+TEST_F(FilePreferencesTest, OneBadValueDropsOnlyItself) {
+    const std::string cases[] = {
+        R"({"fajoviaPreferences":1,"values":{"TutorialSeen":1,"AcceptContract":1.0}})",
+        R"({"fajoviaPreferences":1,"values":{"AcceptContract":1e20,"TutorialSeen":1}})",
+        R"({"fajoviaPreferences":1,"values":{"TutorialSeen":1,"AcceptContract":4294967296}})",
+        R"({"fajoviaPreferences":1,"values":{"AcceptContract":-2147483649,"TutorialSeen":1}})",
+        R"({"fajoviaPreferences":1,"values":{"AcceptContract":[1],"TutorialSeen":1}})",
+        R"({"fajoviaPreferences":1,"values":{"AcceptContract":null,"TutorialSeen":1}})",
+        R"({"fajoviaPreferences":1,"values":{"AcceptContract":true,"TutorialSeen":1}})",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        WriteFileDurably(File(), text);
+        LogCapture log;
+        FilePreferences prefs(dir.Path());
+        EXPECT_EQ(prefs.GetInt("TutorialSeen", 0), 1);
+        EXPECT_FALSE(prefs.HasKey("AcceptContract"));
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("AcceptContract"), std::string::npos) << log.errors[0];
+        EXPECT_EQ(ReadTextFile(File()), text);
+        EXPECT_FALSE(FileExists(Broken()));
+    }
+}
+
+TEST_F(FilePreferencesTest, NewerFormatIsReadForWhatThisVersionUnderstands) {
+    WriteFileDurably(File(), R"({"fajoviaPreferences":2,"values":{"TutorialSeen":1,"x":{}}})");
+    LogCapture log;
+    FilePreferences prefs(dir.Path());
+    EXPECT_EQ(prefs.GetInt("TutorialSeen", 0), 1);
+    EXPECT_EQ(log.errors.size(), 2u) << "the format and the value it cannot read";
+    EXPECT_FALSE(FileExists(Broken()));
+}
+
+// A value that cannot be stored still holds for the session; the file keeps the old one and
+// one error line says so, each time.
+TEST_F(FilePreferencesTest, FailedWriteKeepsTheNewValueForTheSessionAndTheOldOnDisk) {
     FilePreferences prefs(dir.Path());
     prefs.SetInt("AcceptContract", 0);
     prefs.SetString("dateUpdated", "1");
 
+    int round = 0;
     for (WriteStage stage : {WriteStage::Write, WriteStage::Flush, WriteStage::Rename}) {
+        LogCapture log;
         FailNextWrites(1, stage);
-        EXPECT_THROW(prefs.SetInt("AcceptContract", 1), std::runtime_error);
-        FailNextWrites(1, stage);
-        EXPECT_THROW(prefs.DeleteKey("dateUpdated"), std::runtime_error);
+        prefs.SetInt("AcceptContract", ++round);
+        EXPECT_EQ(prefs.GetInt("AcceptContract", -1), round);
+        EXPECT_EQ(log.errors.size(), 1u);
+        EXPECT_EQ(FilePreferences(dir.Path()).GetInt("AcceptContract", -1), 0);
     }
-    // Text that is not UTF-8 cannot go into the file.
-    EXPECT_THROW(prefs.SetString("dateUpdated", "\xff\xfe"), std::runtime_error);
-
-    EXPECT_EQ(prefs.GetInt("AcceptContract", -1), 0);
-    EXPECT_EQ(prefs.GetString("dateUpdated"), "1");
+    {
+        // Text that is not UTF-8 cannot go into the file.
+        LogCapture log;
+        prefs.SetString("dateUpdated", "\xff\xfe");
+        EXPECT_EQ(prefs.GetString("dateUpdated"), "\xff\xfe");
+        EXPECT_EQ(log.errors.size(), 1u);
+    }
     FilePreferences reread(dir.Path());
     EXPECT_EQ(reread.GetInt("AcceptContract", -1), 0);
     EXPECT_EQ(reread.GetString("dateUpdated"), "1");
+
+    // Once the disk takes writes again, the next change stores every value of the session.
+    prefs.SetString("dateUpdated", "2");
+    EXPECT_EQ(FilePreferences(dir.Path()).GetInt("AcceptContract", -1), round);
+}
+
+// A folder where the file should be: nothing can be stored, the app still goes on.
+TEST_F(FilePreferencesTest, FolderInPlaceOfTheFileKeepsValuesForTheSession) {
+    std::filesystem::create_directories(File());
+    LogCapture log;
+    FilePreferences prefs(dir.Path());
+    prefs.SetInt("AcceptContract", 1);
+    EXPECT_EQ(prefs.GetInt("AcceptContract", 0), 1);
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(File()));
 }
 
 TEST_F(FilePreferencesTest, WritesOnlyWhenAValueChanges) {
@@ -152,7 +207,9 @@ TEST_F(FilePreferencesTest, WritesOnlyWhenAValueChanges) {
     prefs.SetString("dateUpdated", "1");
     prefs.DeleteKey("absent");
     // The planned fault is still waiting, so none of the above wrote.
-    EXPECT_THROW(prefs.SetInt("AcceptContract", 2), std::runtime_error);
+    LogCapture log;
+    prefs.SetInt("AcceptContract", 2);
+    EXPECT_EQ(log.errors.size(), 1u);
 }
 
 TEST(PreferencesJson, RoundTripsEveryValue) {
