@@ -7,6 +7,7 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/io/CurlWebClient.h"
 #include "platform/io/FilePreferences.h"
+#include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/media/RecordingAudioOutput.h"
 #include "platform/reader/EspeakVoice.h"
@@ -24,6 +25,8 @@ void InstallScriptedTracking(std::shared_ptr<platform::ScriptedTracker> tracker,
 } // namespace
 
 void InstallSharedServices(const ProgramOptions& options) {
+    // What a save cut short by a crash left behind would otherwise stay for ever.
+    platform::RemoveStaleTemporaryFiles(platform::DataDirectory());
     platform::WebSettings web;
     web.caFile = options.settings.caFile;
     platform::Services::Set<platform::WebClient>(std::make_shared<platform::CurlWebClient>(web));

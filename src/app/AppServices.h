@@ -18,6 +18,7 @@ class ScriptedTracker;
 
 // What every run shares: libcurl with the settings' CA bundle, preferences in the data
 // directory, and the screen reader (on with --screen-reader).
+// Also clears the data directory of what saves cut short by a crash left behind.
 void InstallSharedServices(const ProgramOptions& options);
 
 // A window run: the desktop device (pages open in the browser), the sound device and the

@@ -3,10 +3,14 @@
 #include "platform/core/Log.h"
 #include "platform/io/FileFaults.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <optional>
+#include <signal.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <system_error>
@@ -19,6 +23,38 @@ namespace {
     throw std::runtime_error(what + " " + path.string() + ": " + std::strerror(error));
 }
 
+constexpr std::string_view temporaryMark = ".tmp.";
+
+// What follows the target's name in a temporary file's name.
+std::string TemporaryName(pid_t pid, unsigned counter) {
+    return std::string(temporaryMark) + std::to_string(pid) + "." + std::to_string(counter);
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.size() <= 10 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writing process of a temporary file named by TemporaryName, or none for another name.
+std::optional<long> TemporaryFileWriter(const std::string& name) {
+    const std::size_t mark = name.rfind(temporaryMark);
+    if (mark == std::string::npos || mark == 0) {
+        return std::nullopt;
+    }
+    const std::string_view rest = std::string_view(name).substr(mark + temporaryMark.size());
+    const std::size_t dot = rest.find('.');
+    if (dot == std::string_view::npos || !AllDigits(rest.substr(0, dot)) ||
+        !AllDigits(rest.substr(dot + 1))) {
+        return std::nullopt;
+    }
+    return std::stol(std::string(rest.substr(0, dot)));
+}
+
+bool ProcessRuns(long pid) {
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() &&
+           (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
 // An open temporary file that is removed again unless it was renamed into place.
 class TemporaryFile {
 public:
@@ -26,7 +62,7 @@ public:
         static unsigned counter = 0;
         for (int attempt = 0; attempt < 100; ++attempt) {
             path_ = target;
-            path_ += ".tmp." + std::to_string(getpid()) + "." + std::to_string(++counter);
+            path_ += TemporaryName(getpid(), ++counter);
             fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ >= 0 || errno != EEXIST) {
                 break;
@@ -199,6 +235,36 @@ void CreateDirectories(const std::filesystem::path& path) {
         throw std::runtime_error("cannot create the folder " + path.string() + ": " +
                                  error.message());
     }
+}
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::filesystem::directory_entry& entry = *entries;
+        const std::optional<long> writer = TemporaryFileWriter(entry.path().filename().string());
+        std::error_code typeError;
+        const auto type = entry.symlink_status(typeError).type();
+        const bool fileOrLink = type == std::filesystem::file_type::regular ||
+                                type == std::filesystem::file_type::symlink;
+        if (!writer || !fileOrLink || ProcessRuns(*writer)) {
+            continue;
+        }
+        // A link is removed itself, never what it points at.
+        std::error_code removeError;
+        if (std::filesystem::remove(entry.path(), removeError)) {
+            ++removed;
+        } else if (removeError) {
+            LogError("cannot remove the stale temporary file " + entry.path().string() + ": " +
+                     removeError.message());
+        }
+    }
+    if (removed > 0) {
+        Log("removed " + std::to_string(removed) + " stale temporary file" +
+            (removed == 1 ? "" : "s") + " from " + folder.string());
+    }
+    return removed;
 }
 
 } // namespace platform

@@ -32,4 +32,9 @@ bool RemoveFile(const std::filesystem::path& path);
 
 void CreateDirectories(const std::filesystem::path& path);
 
+// Removes what a durable write cut short by a crash left in `folder` (not below it): files and
+// links named as its temporary files are ("NAME.tmp.PID.N") whose process no longer runs. Gives
+// how many it removed; never throws (what it cannot remove stays, with one error line).
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
 } // namespace platform

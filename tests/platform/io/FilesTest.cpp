@@ -4,6 +4,7 @@
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -118,6 +119,32 @@ TEST_F(FilesTest, CreateDirectoriesFailsClearlyUnderAFile) {
     CreateDirectories(dir / "a" / "b");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "a" / "b"));
     EXPECT_THROW(CreateDirectories(file / "sub"), std::runtime_error);
+}
+
+// What a write cut short by a crash leaves goes at the next start; nothing else does.
+TEST_F(FilesTest, RemovesStaleTemporaryFilesOfOurNamingOnly) {
+    // No process has this number (it is beyond any pid_max), so its writer is gone.
+    const std::string gone = ".tmp.999999999.";
+    const std::string alive = ".tmp." + std::to_string(getpid()) + ".";
+    WriteFileDurably(dir / ("fajovia.json" + gone + "1"), std::string(1000, 'x'));
+    WriteFileDurably(dir / ("preferences.json" + gone + "7"), "{");
+    WriteFileDurably(dir / "keep.txt", "target");
+    std::filesystem::create_symlink(dir / "keep.txt", dir / ("link" + gone + "2"));
+    WriteFileDurably(dir / ("fajovia.json" + alive + "3"), "being written");
+    WriteFileDurably(dir / "fajovia.json", "{}");
+    WriteFileDurably(dir / "notes.tmp.txt", "x");
+    WriteFileDurably(dir / "x.tmp.12.ab", "x");
+    WriteFileDurably(dir / ".tmp.999999999.1", "x");
+    std::filesystem::create_directories(dir / ("folder" + gone + "1"));
+    WriteFileDurably(dir / "Images" / ("a.jpg" + gone + "1"), "x");
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path()), 3);
+    EXPECT_EQ(Listing(dir.Path()),
+              (std::vector<std::string>{".tmp.999999999.1", "Images", "fajovia.json",
+                                        "fajovia.json" + alive + "3", "folder" + gone + "1",
+                                        "keep.txt", "notes.tmp.txt", "x.tmp.12.ab"}));
+    EXPECT_EQ(ReadTextFile(dir / "keep.txt"), "target");
+    EXPECT_EQ(RemoveStaleTemporaryFiles(dir / "no such folder"), 0);
 }
 
 } // namespace
