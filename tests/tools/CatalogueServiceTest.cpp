@@ -197,6 +197,20 @@ TEST_F(CatalogueServiceTest, MalformedFaultGivesABodyThatCannotBeRead) {
     }
 }
 
+TEST_F(CatalogueServiceTest, BodyFaultAnswersTheFilesBytesAsTheyAre) {
+    const std::string crafted = std::string("[\xff\0\"x", 5) + std::string(100000, ' ') + "]";
+    const std::filesystem::path file = folder->Write("crafted.json", crafted);
+    SetFaults("areNewData=body:" + file.string() +
+              "\ngetActiveBills=body:" + (*folder / "missing").string() + "\n");
+    const auto answered = Get("areNewData/0");
+    ASSERT_TRUE(answered) << httplib::to_string(answered.error());
+    EXPECT_EQ(answered->status, 200);
+    EXPECT_EQ(answered->body, crafted);
+    const auto missing = Get("getActiveBills");
+    ASSERT_TRUE(missing) << httplib::to_string(missing.error());
+    EXPECT_EQ(missing->status, 500);
+}
+
 TEST_F(CatalogueServiceTest, DelayFaultStillAnswersNormally) {
     SetFaults("getActiveBills=delay:200\n");
     const auto result = Get("getActiveBills");

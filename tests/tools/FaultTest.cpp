@@ -25,6 +25,7 @@ TEST(FaultTest, ReadsEveryKindOfRule) {
          FaultKind::Close},
         {"*=hang", "*", FaultKind::Hang},
         {" areNewData = none ", "areNewData", FaultKind::None},
+        {"getActiveBills=body:crafted/huge.json", "getActiveBills", FaultKind::Body},
     };
     for (const Case& c : cases) {
         const FaultRule rule = ParseFaultRule(c.ruleText);
@@ -33,6 +34,7 @@ TEST(FaultTest, ReadsEveryKindOfRule) {
         EXPECT_EQ(rule.fault.status, c.status) << c.ruleText;
         EXPECT_EQ(rule.fault.delay, c.delay) << c.ruleText;
     }
+    EXPECT_EQ(ParseFaultRule("*=body:a/b:c.json").fault.bodyFile, "a/b:c.json");
 }
 
 TEST(FaultTest, RefusesBadRules) {
@@ -49,6 +51,8 @@ TEST(FaultTest, RefusesBadRules) {
         "areNewData=delay:120001",
         "areNewData=close:5",
         "areNewData=hang:1",
+        "areNewData=body",
+        "areNewData=body:",
     };
     for (const std::string_view ruleText : bad) {
         EXPECT_THROW(ParseFaultRule(ruleText), std::invalid_argument) << ruleText;

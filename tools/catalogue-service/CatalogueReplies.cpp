@@ -2,6 +2,9 @@
 
 #include "catalogue-service/DecimalText.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace catalogue_service {
 namespace {
 
@@ -78,6 +81,15 @@ Reply MalformedReply(std::string_view faultPath) {
         return Reply{200, std::string(jsonType), R"([{"idBill": 1,)"};
     }
     return Text(200, "maybe");
+}
+
+Reply BodyFileReply(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        return Text(500, "fault: body file unreadable");
+    }
+    return Reply{200, std::string(textType), std::move(body)};
 }
 
 Reply FaultStatusReply(int status) {

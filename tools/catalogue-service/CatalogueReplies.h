@@ -43,6 +43,10 @@ Reply AreNewDataReply(const Catalogue* catalogue, std::string_view date);
 // A body that has the right type but cannot be read, for the fault of that name.
 Reply MalformedReply(std::string_view faultPath);
 
+// 200 with the bytes of `file` as they are, for the fault of that name (500 when it cannot be
+// read), so that tests can hand a client any body they made.
+Reply BodyFileReply(const std::string& file);
+
 // The short answer of a status fault.
 Reply FaultStatusReply(int status);
 

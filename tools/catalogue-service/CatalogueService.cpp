@@ -150,6 +150,9 @@ void CatalogueService::Answer(std::string_view faultPath, httplib::Response& res
         WaitUnlessStopping(hangLimit);
         Send(response, Reply{504, std::string(textType), "fault: hang ended"});
         return;
+    case FaultKind::Body:
+        Send(response, BodyFileReply(fault.bodyFile));
+        return;
     }
 }
 

@@ -55,6 +55,14 @@ Fault ParseFault(std::string_view text) {
             std::chrono::milliseconds(NumberArgument(kind, argument, 0, longestDelay.count()));
         return fault;
     }
+    if (kind == "body") {
+        if (argument.empty()) {
+            throw std::invalid_argument("body needs a file");
+        }
+        fault.kind = FaultKind::Body;
+        fault.bodyFile = std::string(argument);
+        return fault;
+    }
     for (const auto& [name, plainKind] : plainKinds) {
         if (kind == name) {
             if (hasArgument) {
@@ -65,7 +73,8 @@ Fault ParseFault(std::string_view text) {
         }
     }
     throw std::invalid_argument(
-        "unknown fault kind (expected status:CODE, delay:MS, malformed, close, hang or none)");
+        "unknown fault kind (expected status:CODE, delay:MS, malformed, close, hang, body:FILE or "
+        "none)");
 }
 
 } // namespace
@@ -76,6 +85,8 @@ std::string_view FaultKindName(FaultKind kind) {
         return "status";
     case FaultKind::Delay:
         return "delay";
+    case FaultKind::Body:
+        return "body";
     default:
         for (const auto& [name, plainKind] : plainKinds) {
             if (plainKind == kind) {

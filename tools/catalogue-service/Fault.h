@@ -18,12 +18,14 @@ enum class FaultKind {
     Malformed, // answer 200 with a body that is not valid for the path
     Close,     // announce the whole body, send half of it and drop the connection
     Hang,      // never answer within any sensible client time-out (bounded by `hangLimit`)
+    Body,      // answer 200 with the bytes of the file `bodyFile`, whatever they are
 };
 
 struct Fault {
     FaultKind kind = FaultKind::None;
     int status = 0;
     std::chrono::milliseconds delay{0};
+    std::string bodyFile;
 };
 
 // The kind's name as rules spell it: "status", "delay", "malformed", ...
