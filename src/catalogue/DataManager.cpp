@@ -69,7 +69,13 @@ int DataManager::GetVersionNumber() const {
 }
 
 void DataManager::DeleteDBJson() {
-    platform::RemoveFile(dbPath);
+    // The start-up goes on after this whatever the disk does: what cannot be removed (a folder
+    // in the file's place) is never read as a catalogue either.
+    try {
+        platform::RemoveFile(dbPath);
+    } catch (const std::exception& error) {
+        platform::LogError(error.what());
+    }
 }
 
 void DataManager::SaveJson(const Save& save) {

@@ -37,6 +37,7 @@ public:
     NetworkController& Network();
     int GetVersionNumber() const;
 
+    // A file that cannot be removed is one error line, not a failure.
     void DeleteDBJson();
     // Writes the document whole or not at all: a failed write throws and leaves the old file and
     // the stored "dateUpdated" as they were.
