@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-ttf-dev
     libcurl4-openssl-dev libssl-dev openssl ca-certificates
-    nlohmann-json3-dev
+    nlohmann-json3-dev libsimdjson-dev
     libjpeg62-turbo-dev libpng-dev libgif-dev
     libopencv-dev
     libcpp-httplib-dev

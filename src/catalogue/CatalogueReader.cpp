@@ -5,99 +5,52 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Numbers with a fraction are parsed straight to float, so that the shortest text written for a
-// float reads back to exactly that float.
-using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
-                                  std::uint64_t, float>;
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+using simdjson::dom::object;
 
-std::string Kind(const Json& value) {
-    switch (value.type()) {
-    case Json::value_t::object:
-        return "an object";
-    case Json::value_t::array:
-        return "an array";
-    case Json::value_t::string:
-        return "a string";
-    case Json::value_t::boolean:
-        return "a boolean";
-    case Json::value_t::null:
-        return "null";
-    default:
-        return "a number";
-    }
-}
-
-[[noreturn]] void WrongType(const Json& value, const char* expected) {
-    throw CatalogueError(std::string("must be ") + expected + ", not " + Kind(value));
-}
-
-void Convert(const Json& value, std::string& field) {
-    if (!value.is_string()) {
-        WrongType(value, "a string");
-    }
-    field = value.get_ref<const std::string&>();
-}
-
-void Convert(const Json& value, bool& field) {
-    if (!value.is_boolean()) {
-        WrongType(value, "true or false");
-    }
-    field = value.get<bool>();
-}
-
-void Convert(const Json& value, std::int32_t& field) {
-    if (!value.is_number_integer()) {
-        WrongType(value, "an integer");
-    }
-    constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr auto highest = std::numeric_limits<std::int32_t>::max();
-    const bool fits =
-        value.is_number_unsigned()
-            ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
-            : value.get<std::int64_t>() >= lowest && value.get<std::int64_t>() <= highest;
-    if (!fits) {
-        throw CatalogueError("is out of range for a 32-bit integer: " + value.dump());
-    }
-    field = static_cast<std::int32_t>(value.get<std::int64_t>());
-}
-
-void Convert(const Json& value, float& field) {
-    if (!value.is_number()) {
-        WrongType(value, "a number");
-    }
-    const float number = value.get<float>();
-    if (!std::isfinite(number)) {
-        throw CatalogueError("is out of range for a float: " + value.dump());
-    }
-    field = number;
-}
-
-// Reads one key into its field; the error message then starts with the key.
-template <class Field> void ReadField(const Json& object, const char* key, Field& field) {
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null()) {
-        return;
-    }
-    try {
-        Convert(*found, field);
-    } catch (const CatalogueError& error) {
-        throw CatalogueError(std::string(key) + " " + error.what());
-    }
-}
+// Far deeper than any catalogue (a document is five levels deep), shallow enough that no nesting
+// can exhaust anything.
+constexpr std::size_t maxDepth = 64;
 
 // Sizes and coordinates the screens draw with. A value far beyond any banknote picture makes the
 // renderer's work explode (or overflow), and a stored one would do so on every start: a record
 // holding one is refused like a malformed one.
 constexpr int largestDrawnValue = 10000;
+
+// Thrown while filling records when only the text itself can say what is wrong (a number beyond
+// a float): the reader then parses again to name the place.
+struct NeedsSecondParse {};
+
+// Thrown while filling records for a number whose double lies exactly halfway between two floats:
+// narrowing the double may round the other way than the text would (of the texts written for
+// floats, those of +-7.038531e-26 do), so the text decides.
+struct NeedsExactFloats {};
+
+// The floats such texts stand for, by their double; set while records are filled again.
+thread_local const std::map<double, float>* exactFloats = nullptr;
+
+bool HalfwayBetweenFloats(double number, float narrowed) {
+    if (static_cast<double>(narrowed) == number) {
+        return false;
+    }
+    const float other = std::nextafter(narrowed, number > static_cast<double>(narrowed)
+                                                     ? std::numeric_limits<float>::infinity()
+                                                     : -std::numeric_limits<float>::infinity());
+    // Both sums are exact in a double.
+    return static_cast<double>(narrowed) + static_cast<double>(other) == 2.0 * number;
+}
 
 template <class Number> std::string NumberText(Number value) {
     char digits[32];
@@ -105,8 +58,106 @@ template <class Number> std::string NumberText(Number value) {
     return std::string(digits, written.ptr);
 }
 
-template <class Number> void ReadDrawnField(const Json& object, const char* key, Number& field) {
-    ReadField(object, key, field);
+std::string Kind(element value) {
+    switch (value.type()) {
+    case element_type::OBJECT:
+        return "an object";
+    case element_type::ARRAY:
+        return "an array";
+    case element_type::STRING:
+        return "a string";
+    case element_type::BOOL:
+        return "a boolean";
+    case element_type::NULL_VALUE:
+        return "null";
+    default:
+        return "a number";
+    }
+}
+
+[[noreturn]] void WrongType(element value, const char* expected) {
+    throw CatalogueError(std::string("must be ") + expected + ", not " + Kind(value));
+}
+
+void Convert(element value, std::string& field) {
+    if (value.type() != element_type::STRING) {
+        WrongType(value, "a string");
+    }
+    field = std::string_view(value.get_string().value_unsafe());
+}
+
+void Convert(element value, bool& field) {
+    if (value.type() != element_type::BOOL) {
+        WrongType(value, "true or false");
+    }
+    field = value.get_bool().value_unsafe();
+}
+
+void Convert(element value, std::int32_t& field) {
+    switch (value.type()) {
+    case element_type::INT64: {
+        const std::int64_t number = value.get_int64().value_unsafe();
+        if (number < std::numeric_limits<std::int32_t>::min() ||
+            number > std::numeric_limits<std::int32_t>::max()) {
+            throw CatalogueError("is out of range for a 32-bit integer: " + NumberText(number));
+        }
+        field = static_cast<std::int32_t>(number);
+        return;
+    }
+    case element_type::UINT64:
+        throw CatalogueError("is out of range for a 32-bit integer: " +
+                             NumberText(value.get_uint64().value_unsafe()));
+    default:
+        WrongType(value, "an integer");
+    }
+}
+
+// Through a double: the shortest text written for a float reads back to exactly that float (every
+// finite float was checked so), and any other text to the float nearest the double nearest it.
+void Convert(element value, float& field) {
+    double number = 0;
+    switch (value.type()) {
+    case element_type::INT64:
+        number = static_cast<double>(value.get_int64().value_unsafe());
+        break;
+    case element_type::UINT64:
+        number = static_cast<double>(value.get_uint64().value_unsafe());
+        break;
+    case element_type::DOUBLE:
+        number = value.get_double().value_unsafe();
+        break;
+    default:
+        WrongType(value, "a number");
+    }
+    float narrowed = static_cast<float>(number);
+    if (!std::isfinite(narrowed)) {
+        throw NeedsSecondParse{};
+    }
+    if (HalfwayBetweenFloats(number, narrowed)) {
+        if (!exactFloats) {
+            throw NeedsExactFloats{};
+        }
+        if (const auto found = exactFloats->find(number); found != exactFloats->end()) {
+            narrowed = found->second;
+        }
+    }
+    field = narrowed;
+}
+
+// Reads one value into its field (null leaves it); the error message then starts with the key.
+template <class Field> void ReadField(std::string_view key, element value, Field& field) {
+    if (value.is_null()) {
+        return;
+    }
+    try {
+        Convert(value, field);
+    } catch (const CatalogueError& error) {
+        throw CatalogueError(std::string(key) + " " + error.what());
+    }
+}
+
+template <class Number> void ReadDrawnField(std::string_view key, element value, Number& field) {
+    ReadField(key, value, field);
     if (!(field >= 0 && field <= largestDrawnValue)) {
         throw CatalogueError(std::string(key) + " is out of range 0 to " +
                              std::to_string(largestDrawnValue) + ": " + NumberText(field));
@@ -115,144 +166,308 @@ template <class Number> void ReadDrawnField(const Json& object, const char* key,
 
 // Reads each object of an array with `read`, naming the failing entry in the error.
 template <class Record, class ReadObject>
-void ReadList(const Json& object, const char* key, std::vector<std::shared_ptr<Record>>& list,
+void ReadList(std::string_view key, element value, std::vector<std::shared_ptr<Record>>& list,
               ReadObject read) {
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null()) {
+    if (value.is_null()) {
         return;
     }
-    if (!found->is_array()) {
-        throw CatalogueError(std::string(key) + " must be an array, not " + Kind(*found));
+    if (value.type() != element_type::ARRAY) {
+        throw CatalogueError(std::string(key) + " must be an array, not " + Kind(value));
     }
-    list.reserve(found->size());
-    for (std::size_t i = 0; i < found->size(); ++i) {
-        const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
-        const Json& entry = (*found)[i];
-        if (!entry.is_object()) {
-            throw CatalogueError(where + " must be an object, not " + Kind(entry));
+    const simdjson::dom::array entries = value.get_array().value_unsafe();
+    list.clear();
+    list.reserve(entries.size());
+    std::size_t i = 0;
+    for (element entry : entries) {
+        const auto where = [&] { return std::string(key) + "[" + std::to_string(i) + "]"; };
+        if (entry.type() != element_type::OBJECT) {
+            throw CatalogueError(where() + " must be an object, not " + Kind(entry));
         }
         auto record = std::make_shared<Record>();
         try {
-            read(entry, *record);
+            read(entry.get_object().value_unsafe(), *record);
         } catch (const CatalogueError& error) {
-            throw CatalogueError(where + "." + error.what());
+            throw CatalogueError(where() + "." + error.what());
         }
         list.push_back(std::move(record));
+        ++i;
     }
 }
 
-void ReadElementType(const Json& object, ElementType& type) {
-    ReadField(object, "idElementType", type.idElementType);
-    ReadField(object, "nameElementType", type.nameElementType);
-}
-
-void ReadElement(const Json& object, Element& element) {
-    ReadField(object, "idElement", element.idElement);
-    ReadDrawnField(object, "coordX", element.coordX);
-    ReadDrawnField(object, "coordY", element.coordY);
-    ReadDrawnField(object, "height", element.height);
-    ReadDrawnField(object, "width", element.width);
-    ReadField(object, "descriptionElement", element.descriptionElement);
-    ReadField(object, "urlMultimedia", element.urlMultimedia);
-    ReadField(object, "idBill", element.idBill);
-    ReadField(object, "isFront", element.isFront);
-    ReadField(object, "isDesign", element.isDesign);
-    ReadField(object, "isRightLock", element.isRightLock);
-    ReadField(object, "isGif", element.isGif);
-    ReadField(object, "isActive", element.isActive);
-    ReadField(object, "updateDate", element.updateDate);
-    if (const auto type = object.find("elementType"); type != object.end() && !type->is_null()) {
-        if (!type->is_object()) {
-            throw CatalogueError("elementType must be an object, not " + Kind(*type));
-        }
-        try {
-            ReadElementType(*type, element.elementType);
-        } catch (const CatalogueError& error) {
-            throw CatalogueError(std::string("elementType.") + error.what());
+void ReadElementType(object fields, ElementType& type) {
+    for (const auto [key, value] : fields) {
+        if (key == "idElementType") {
+            ReadField(key, value, type.idElementType);
+        } else if (key == "nameElementType") {
+            ReadField(key, value, type.nameElementType);
         }
     }
-    ReadField(object, "textureName", element.textureName);
-    ReadField(object, "gifPath", element.gifPath);
-    ReadField(object, "index", element.index);
+}
+
+// Keys are matched exactly; a key that matches no field is ignored; a later repeat of a key wins.
+void ReadElement(object fields, Element& element) {
+    for (const auto [key, value] : fields) {
+        if (key == "idElement") {
+            ReadField(key, value, element.idElement);
+        } else if (key == "coordX") {
+            ReadDrawnField(key, value, element.coordX);
+        } else if (key == "coordY") {
+            ReadDrawnField(key, value, element.coordY);
+        } else if (key == "height") {
+            ReadDrawnField(key, value, element.height);
+        } else if (key == "width") {
+            ReadDrawnField(key, value, element.width);
+        } else if (key == "descriptionElement") {
+            ReadField(key, value, element.descriptionElement);
+        } else if (key == "urlMultimedia") {
+            ReadField(key, value, element.urlMultimedia);
+        } else if (key == "idBill") {
+            ReadField(key, value, element.idBill);
+        } else if (key == "isFront") {
+            ReadField(key, value, element.isFront);
+        } else if (key == "isDesign") {
+            ReadField(key, value, element.isDesign);
+        } else if (key == "isRightLock") {
+            ReadField(key, value, element.isRightLock);
+        } else if (key == "isGif") {
+            ReadField(key, value, element.isGif);
+        } else if (key == "isActive") {
+            ReadField(key, value, element.isActive);
+        } else if (key == "updateDate") {
+            ReadField(key, value, element.updateDate);
+        } else if (key == "elementType") {
+            if (value.is_null()) {
+                continue;
+            }
+            if (value.type() != element_type::OBJECT) {
+                throw CatalogueError("elementType must be an object, not " + Kind(value));
+            }
+            try {
+                element.elementType = {};
+                ReadElementType(value.get_object().value_unsafe(), element.elementType);
+            } catch (const CatalogueError& error) {
+                throw CatalogueError(std::string("elementType.") + error.what());
+            }
+        } else if (key == "textureName") {
+            ReadField(key, value, element.textureName);
+        } else if (key == "gifPath") {
+            ReadField(key, value, element.gifPath);
+        } else if (key == "index") {
+            ReadField(key, value, element.index);
+        }
+    }
 }
 
 // "frontTexture" is never read: a picture has no stored form.
-void ReadBillObject(const Json& object, Bill& bill) {
-    ReadField(object, "idBill", bill.idBill);
-    ReadField(object, "nameBill", bill.nameBill);
-    ReadField(object, "denomination", bill.denomination);
-    ReadField(object, "releaseDate", bill.releaseDate);
-    ReadField(object, "family", bill.family);
-    ReadField(object, "material", bill.material);
-    ReadField(object, "urlImgFront", bill.urlImgFront);
-    ReadField(object, "urlImgBack", bill.urlImgBack);
-    ReadField(object, "urlImgUv", bill.urlImgUv);
-    ReadDrawnField(object, "width", bill.width);
-    ReadDrawnField(object, "height", bill.height);
-    ReadField(object, "infoFront", bill.infoFront);
-    ReadField(object, "infoBack", bill.infoBack);
-    ReadField(object, "infoUV", bill.infoUV);
-    ReadField(object, "hasRA", bill.hasRA);
-    ReadField(object, "isActive", bill.isActive);
-    ReadField(object, "isLocal", bill.isLocal);
-    ReadField(object, "updateDate", bill.updateDate);
-    ReadList(object, "elements", bill.elements, ReadElement);
-    ReadField(object, "backTextureName", bill.backTextureName);
-    ReadField(object, "uvTextureName", bill.uvTextureName);
-    ReadField(object, "index", bill.index);
+void ReadBillObject(object fields, Bill& bill) {
+    for (const auto [key, value] : fields) {
+        if (key == "idBill") {
+            ReadField(key, value, bill.idBill);
+        } else if (key == "nameBill") {
+            ReadField(key, value, bill.nameBill);
+        } else if (key == "denomination") {
+            ReadField(key, value, bill.denomination);
+        } else if (key == "releaseDate") {
+            ReadField(key, value, bill.releaseDate);
+        } else if (key == "family") {
+            ReadField(key, value, bill.family);
+        } else if (key == "material") {
+            ReadField(key, value, bill.material);
+        } else if (key == "urlImgFront") {
+            ReadField(key, value, bill.urlImgFront);
+        } else if (key == "urlImgBack") {
+            ReadField(key, value, bill.urlImgBack);
+        } else if (key == "urlImgUv") {
+            ReadField(key, value, bill.urlImgUv);
+        } else if (key == "width") {
+            ReadDrawnField(key, value, bill.width);
+        } else if (key == "height") {
+            ReadDrawnField(key, value, bill.height);
+        } else if (key == "infoFront") {
+            ReadField(key, value, bill.infoFront);
+        } else if (key == "infoBack") {
+            ReadField(key, value, bill.infoBack);
+        } else if (key == "infoUV") {
+            ReadField(key, value, bill.infoUV);
+        } else if (key == "hasRA") {
+            ReadField(key, value, bill.hasRA);
+        } else if (key == "isActive") {
+            ReadField(key, value, bill.isActive);
+        } else if (key == "isLocal") {
+            ReadField(key, value, bill.isLocal);
+        } else if (key == "updateDate") {
+            ReadField(key, value, bill.updateDate);
+        } else if (key == "elements") {
+            ReadList(key, value, bill.elements, ReadElement);
+        } else if (key == "backTextureName") {
+            ReadField(key, value, bill.backTextureName);
+        } else if (key == "uvTextureName") {
+            ReadField(key, value, bill.uvTextureName);
+        } else if (key == "index") {
+            ReadField(key, value, bill.index);
+        }
+    }
 }
 
+// --- Naming what is wrong with a text that does not parse ---------------------------------------
+
+// Numbers with a fraction parse straight to float, so that one beyond a float is an error there.
+using FloatJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
+                                       std::uint64_t, float>;
+
+// Takes every event and keeps the first error's message: a parse that builds nothing.
+class ErrorFinder final : public nlohmann::json_sax<FloatJson> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& error) override {
+        message = error.what();
+        return false;
+    }
+
+    std::string message;
+};
+
+// Collects, for each number text whose double lies halfway between two floats, the float the text
+// itself rounds to.
+class HalfwayFloats final : public nlohmann::json_sax<FloatJson> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t value, const string_t& text) override {
+        const double number = std::strtod(text.c_str(), nullptr);
+        if (HalfwayBetweenFloats(number, static_cast<float>(number))) {
+            found.emplace(number, value);
+        }
+        return true;
+    }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+    std::map<double, float> found;
+};
+
 // The library's messages start with a tag such as "[json.exception.parse_error.101] ".
-std::string WithoutTag(const char* message) {
-    const std::string text = message;
+std::string WithoutTag(const std::string& text) {
     const std::size_t tagEnd = text.find("] ");
     return text.starts_with("[json.exception.") && tagEnd != std::string::npos
                ? text.substr(tagEnd + 2)
                : text;
 }
 
-Json Parse(std::string_view text) {
+// The error of a text the fast parser refused, with its line and column where there is one.
+[[noreturn]] void FailParse(std::string_view text, simdjson::error_code code) {
+    ErrorFinder finder;
+    FloatJson::sax_parse(text.begin(), text.end(), &finder);
+    if (!finder.message.empty()) {
+        throw CatalogueError("invalid JSON: " + WithoutTag(finder.message));
+    }
+    if (code == simdjson::DEPTH_ERROR) {
+        throw CatalogueError("invalid JSON: nested deeper than " + std::to_string(maxDepth) +
+                             " levels");
+    }
+    throw CatalogueError(std::string("invalid JSON: ") + simdjson::error_message(code));
+}
+
+// --- Parsing ------------------------------------------------------------------------------------
+
+// One parser per thread, its buffers kept for the next document.
+simdjson::dom::parser& Parser() {
+    thread_local simdjson::dom::parser parser;
+    thread_local const bool ready =
+        parser.allocate(std::size_t{1} << 16, maxDepth) == simdjson::SUCCESS;
+    if (!ready) {
+        throw CatalogueError("cannot set up the JSON parser");
+    }
+    return parser;
+}
+
+// Parses `text` and gives what `fill` makes of its top level, parsing again where a number needs
+// its text.
+template <class Fill> auto ParseAndFill(std::string_view text, Fill fill) {
+    simdjson::dom::parser& parser = Parser();
+    element root;
+    if (const auto code = parser.parse(text.data(), text.size(), true).get(root);
+        code != simdjson::SUCCESS) {
+        FailParse(text, code);
+    }
     try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& error) {
-        throw CatalogueError("invalid JSON: " + WithoutTag(error.what()));
+        try {
+            return fill(root);
+        } catch (const NeedsExactFloats&) {
+            HalfwayFloats texts;
+            FloatJson::sax_parse(text.begin(), text.end(), &texts);
+            exactFloats = &texts.found;
+            struct Reset {
+                ~Reset() { exactFloats = nullptr; }
+            } reset;
+            return fill(root);
+        }
+    } catch (const NeedsSecondParse&) {
+        FailParse(text, simdjson::NUMBER_ERROR);
     }
 }
 
-Json ParseObject(std::string_view text, const char* what) {
-    Json value = Parse(text);
-    if (!value.is_object()) {
-        throw CatalogueError(std::string(what) + " must be a JSON object, not " + Kind(value));
+object TopObject(element root, const char* what) {
+    if (root.type() != element_type::OBJECT) {
+        throw CatalogueError(std::string(what) + " must be a JSON object, not " + Kind(root));
     }
-    return value;
+    return root.get_object().value_unsafe();
 }
 
 } // namespace
 
 Save ReadSave(std::string_view text) {
-    const Json document = ParseObject(text, "a catalogue document");
-    Save save;
-    ReadField(document, "update_date", save.update_date);
-    ReadList(document, "bills", save.bills, ReadBillObject);
-    return save;
+    return ParseAndFill(text, [](element root) {
+        Save save;
+        for (const auto [key, value] : TopObject(root, "a catalogue document")) {
+            if (key == "update_date") {
+                ReadField(key, value, save.update_date);
+            } else if (key == "bills") {
+                ReadList(key, value, save.bills, ReadBillObject);
+            }
+        }
+        return save;
+    });
 }
 
 Bill ReadBill(std::string_view text) {
-    const Json object = ParseObject(text, "a bill");
-    Bill bill;
-    ReadBillObject(object, bill);
-    return bill;
+    return ParseAndFill(text, [](element root) {
+        Bill bill;
+        ReadBillObject(TopObject(root, "a bill"), bill);
+        return bill;
+    });
 }
 
 Save ReadBillArray(std::string_view text) {
-    Json bills = Parse(text);
-    if (!bills.is_array()) {
-        throw CatalogueError("a catalogue answer must be a JSON array, not " + Kind(bills));
-    }
-    // Moved under the key a document has, so that messages name entries as in a document.
-    Json document = Json::object();
-    document["bills"] = std::move(bills);
-    Save save;
-    ReadList(document, "bills", save.bills, ReadBillObject);
-    return save;
+    return ParseAndFill(text, [](element root) {
+        if (root.type() != element_type::ARRAY) {
+            throw CatalogueError("a catalogue answer must be a JSON array, not " + Kind(root));
+        }
+        // Named as the entries of a document's "bills" are.
+        Save save;
+        ReadList("bills", root, save.bills, ReadBillObject);
+        return save;
+    });
 }

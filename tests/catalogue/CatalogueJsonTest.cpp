@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/CatalogueWriter.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -134,6 +135,22 @@ TEST(CatalogueJson, ReadsFloatsAsFloatsAndIntegersIntoFloats) {
     EXPECT_EQ(save.bills[0]->width, 10000);
 }
 
+// The shortest text of this float, read as a double and narrowed, gives the float next to it:
+// the reader must still read it back exactly, in any position of the document.
+TEST(CatalogueJson, ReadsBackTheFloatsWhoseDoubleLiesHalfwayBetweenTwoFloats) {
+    const float tricky = std::strtof("7.038531e-26", nullptr);
+    ASSERT_NE(static_cast<float>(std::strtod("7.038531e-26", nullptr)), tricky);
+    Save save = samples::Doc("1", {samples::FullBill()});
+    save.bills[0]->elements[0]->coordX = tricky;
+    save.bills[0]->elements[1]->height = tricky;
+    const std::string text = WriteSave(save);
+    ASSERT_NE(text.find("7.038531e-26"), std::string::npos) << text;
+    const Save read = ReadSave(text);
+    EXPECT_EQ(read.bills[0]->elements[0]->coordX, tricky);
+    EXPECT_EQ(read.bills[0]->elements[1]->height, tricky);
+    EXPECT_EQ(WriteSave(read), text);
+}
+
 struct BadText {
     const char* name;
     std::string text;
@@ -187,6 +204,9 @@ TEST(CatalogueJson, RejectsBadTextsWithAClearMessage) {
          "bills[0].elements[0].width is out of range 0 to 10000: 1e+20"},
         {"tiny negative marker", R"({"bills":[{"elements":[{"height":-1e-30}]}]})",
          "bills[0].elements[0].height is out of range 0 to 10000: -1e-30"},
+        {"deeply nested", "{\"x\":" + std::string(100, '[') + std::string(100, ']') + "}",
+         "invalid JSON: nested deeper than 64 levels"},
+        {"trailing text", R"({"bills":[]} {})", "invalid JSON: parse error at line 1, column 14"},
     };
     for (const auto& [name, text, message] : cases) {
         try {
