@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench format clean
+.PHONY: deps configure build run test bench fuzz format clean
 
 deps:
 	@scripts/setup-deps.sh
@@ -24,6 +24,15 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# The libFuzzer harnesses of fuzz/, built with clang, each run for FUZZ_SECONDS on seeds from
+# the content the release build draws.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@$(MAKE) --no-print-directory build PRESET=release
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@fuzz/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS) build/release
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -16,6 +16,10 @@ function(fajovia_library name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src"
                                               "${PROJECT_BINARY_DIR}/generated")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} fajovia_warnings)
+    if(FAJOVIA_FUZZ)
+        # Coverage for the fuzzers and the sanitizers that turn a parser's slip into a crash.
+        target_compile_options(${name} PRIVATE ${FAJOVIA_FUZZ_FLAGS})
+    endif()
 endfunction()
 
 # fajovia_tests(NAME DIRS dir... [DEPS target...])

@@ -12,6 +12,7 @@ packages=(
     libopencv-dev
     libcpp-httplib-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
     espeak-ng sox
     libcairo2-dev
     fonts-dejavu-core fonts-urw-base35
