@@ -5,6 +5,7 @@
 
 ElementTable Bill::CreateDictionaryElement() const {
     ElementTable table;
+    table.Reserve(elements.size());
     for (const auto& element : elements) {
         if (!element) {
             throw CatalogueError("bill " + std::to_string(idBill) + " has an empty element entry");

@@ -29,18 +29,59 @@ void CopyBillFields(Bill& to, const Bill& from) {
     to.isLocal = from.isLocal;
 }
 
-// Active new elements replace or join the stored ones whole; inactive ones remove theirs.
-void MergeElements(Bill& stored, const Bill& incoming) {
-    const ElementTable incomingView = incoming.CreateDictionaryElement();
-    ElementTable storedView = stored.CreateDictionaryElement();
-    for (const auto& [id, element] : incomingView) {
-        if (element->isActive) {
-            storedView.Set(id, element);
-        } else {
-            storedView.Remove(id);
+// Throws as the keyed views do when two elements of `bill` share an idElement. A bill has a few
+// elements: comparing each with those before it costs less than a table.
+void CheckUniqueElements(const Bill& bill) {
+    constexpr std::size_t tableFrom = 32;
+    if (bill.elements.size() >= tableFrom) {
+        bill.CreateDictionaryElement();
+        return;
+    }
+    for (std::size_t i = 0; i < bill.elements.size(); ++i) {
+        if (!bill.elements[i]) {
+            bill.CreateDictionaryElement(); // throws, naming the empty entry
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (bill.elements[j]->idElement == bill.elements[i]->idElement) {
+                bill.CreateDictionaryElement(); // throws, naming the repeated id
+            }
         }
     }
-    stored.elements = storedView.Values();
+}
+
+// Active new elements replace or join the stored ones whole; inactive ones remove theirs. The
+// stored list is worked on in place as its keyed view would be: a removed element leaves its
+// place empty, and an added one takes the place emptied most recently, else goes last.
+void MergeElements(Bill& stored, const Bill& incoming) {
+    CheckUniqueElements(incoming);
+    CheckUniqueElements(stored);
+    std::vector<std::shared_ptr<Element>>& places = stored.elements;
+    std::vector<std::size_t> emptied;
+    const auto placeOf = [&places](std::int32_t id) {
+        for (std::size_t at = 0; at < places.size(); ++at) {
+            if (places[at] && places[at]->idElement == id) {
+                return at;
+            }
+        }
+        return places.size();
+    };
+    for (const auto& element : incoming.elements) {
+        const std::size_t at = placeOf(element->idElement);
+        if (!element->isActive) {
+            if (at < places.size()) {
+                places[at].reset();
+                emptied.push_back(at);
+            }
+        } else if (at < places.size()) {
+            places[at] = element;
+        } else if (!emptied.empty()) {
+            places[emptied.back()] = element;
+            emptied.pop_back();
+        } else {
+            places.push_back(element);
+        }
+    }
+    std::erase(places, nullptr);
 }
 
 } // namespace
@@ -88,7 +129,7 @@ void MergeCatalogue(Save& stored, Save incoming) {
             MergeElements(**present, *bill);
         }
     }
-    stored.bills = storedView.Values();
+    stored.bills = std::move(storedView).TakeValues();
     stored.update_date = std::to_string(resultDate);
 }
 

@@ -58,22 +58,30 @@ public:
     using iterator = Iterator<false>;
     using const_iterator = Iterator<true>;
 
-    std::size_t Size() const { return places.size(); }
-    bool Empty() const { return places.empty(); }
-    bool Contains(const Key& key) const { return places.contains(key); }
+    std::size_t Size() const { return count; }
+    bool Empty() const { return count == 0; }
+    bool Contains(const Key& key) const { return PlaceOf(key) != none; }
 
     Value* Find(const Key& key) {
-        auto found = places.find(key);
-        return found == places.end() ? nullptr : &slots[found->second]->second;
+        const std::size_t at = PlaceOf(key);
+        return at == none ? nullptr : &slots[at]->second;
     }
     const Value* Find(const Key& key) const {
-        auto found = places.find(key);
-        return found == places.end() ? nullptr : &slots[found->second]->second;
+        const std::size_t at = PlaceOf(key);
+        return at == none ? nullptr : &slots[at]->second;
+    }
+
+    // Makes room for `size` entries without rehashing on the way.
+    void Reserve(std::size_t size) {
+        slots.reserve(size);
+        if (size > smallSize) {
+            places.reserve(size);
+        }
     }
 
     // Adds a new key; returns false and changes nothing when the key is already present.
     bool TryAdd(Key key, Value value) {
-        if (places.contains(key)) {
+        if (Contains(key)) {
             return false;
         }
         Place(std::move(key), std::move(value));
@@ -91,23 +99,43 @@ public:
 
     // Returns false when the key was not present.
     bool Remove(const Key& key) {
-        auto found = places.find(key);
-        if (found == places.end()) {
+        const std::size_t at = PlaceOf(key);
+        if (at == none) {
             return false;
         }
-        slots[found->second].reset();
-        freePlaces.push_back(found->second);
-        places.erase(found);
+        slots[at].reset();
+        freePlaces.push_back(at);
+        if (indexed) {
+            places.erase(key);
+        }
+        --count;
         return true;
     }
 
     // The values in enumeration order.
     std::vector<Value> Values() const {
         std::vector<Value> values;
-        values.reserve(places.size());
+        values.reserve(count);
         for (const auto& entry : *this) {
             values.push_back(entry.second);
         }
+        return values;
+    }
+
+    // The values in enumeration order, moved out of the table (which is left empty).
+    std::vector<Value> TakeValues() && {
+        std::vector<Value> values;
+        values.reserve(count);
+        for (Slot& slot : slots) {
+            if (slot) {
+                values.push_back(std::move(slot->second));
+            }
+        }
+        slots.clear();
+        freePlaces.clear();
+        places.clear();
+        count = 0;
+        indexed = false;
         return values;
     }
 
@@ -117,6 +145,24 @@ public:
     const_iterator end() const { return const_iterator(&slots, slots.size()); }
 
 private:
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+    // Up to this many places a key is looked for along the slots: a bill's few elements need no
+    // hash table (the merge builds two per bill).
+    static constexpr std::size_t smallSize = 16;
+
+    std::size_t PlaceOf(const Key& key) const {
+        if (indexed) {
+            const auto found = places.find(key);
+            return found == places.end() ? none : found->second;
+        }
+        for (std::size_t at = 0; at < slots.size(); ++at) {
+            if (slots[at] && slots[at]->first == key) {
+                return at;
+            }
+        }
+        return none;
+    }
+
     void Place(Key key, Value value) {
         std::size_t at = slots.size();
         if (!freePlaces.empty()) {
@@ -126,10 +172,24 @@ private:
         } else {
             slots.emplace_back(std::in_place, key, std::move(value));
         }
-        places.emplace(std::move(key), at);
+        ++count;
+        if (indexed) {
+            places.emplace(std::move(key), at);
+        } else if (slots.size() > smallSize) {
+            indexed = true;
+            places.reserve(slots.capacity());
+            for (std::size_t i = 0; i < slots.size(); ++i) {
+                if (slots[i]) {
+                    places.emplace(slots[i]->first, i);
+                }
+            }
+        }
     }
 
     std::vector<Slot> slots;
     std::vector<std::size_t> freePlaces; // most recently freed last
+    std::size_t count = 0;
+    // Built once the table outgrows smallSize places.
+    bool indexed = false;
     std::unordered_map<Key, std::size_t, Hash> places;
 };

@@ -4,6 +4,7 @@
 
 BillTable Save::CreateDictionaryBill() const {
     BillTable table;
+    table.Reserve(bills.size());
     for (const auto& bill : bills) {
         if (!bill) {
             throw CatalogueError("the catalogue has an empty bill entry");
