@@ -11,6 +11,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -392,12 +393,14 @@ std::string WithoutTag(const std::string& text) {
 
 // --- Parsing ------------------------------------------------------------------------------------
 
+// The parser keeps its buffers for documents up to this size (the shipped one is far smaller).
+constexpr std::size_t keptCapacity = std::size_t{4} << 20;
+
 // One parser per thread, its buffers kept for the next document.
 simdjson::dom::parser& Parser() {
     thread_local simdjson::dom::parser parser;
-    thread_local const bool ready =
-        parser.allocate(std::size_t{1} << 16, maxDepth) == simdjson::SUCCESS;
-    if (!ready) {
+    if (parser.max_depth() != maxDepth &&
+        parser.allocate(std::size_t{1} << 16, maxDepth) != simdjson::SUCCESS) {
         throw CatalogueError("cannot set up the JSON parser");
     }
     return parser;
@@ -405,10 +408,20 @@ simdjson::dom::parser& Parser() {
 
 // Parses `text` and gives what `fill` makes of its top level, parsing again where a number needs
 // its text.
-template <class Fill> auto ParseAndFill(std::string_view text, Fill fill) {
+template <class Fill> auto ParseAndFill(std::string_view text, Fill fill, bool padded = false) {
     simdjson::dom::parser& parser = Parser();
+    // A large document's buffers go with it rather than stay with the parser.
+    struct Release {
+        simdjson::dom::parser& parser;
+        std::size_t size;
+        ~Release() {
+            if (size > keptCapacity) {
+                parser = simdjson::dom::parser();
+            }
+        }
+    } release{parser, text.size()};
     element root;
-    if (const auto code = parser.parse(text.data(), text.size(), true).get(root);
+    if (const auto code = parser.parse(text.data(), text.size(), !padded).get(root);
         code != simdjson::SUCCESS) {
         FailParse(text, code);
     }
@@ -436,20 +449,32 @@ object TopObject(element root, const char* what) {
     return root.get_object().value_unsafe();
 }
 
+Save FillSave(element root) {
+    Save save;
+    for (const auto [key, value] : TopObject(root, "a catalogue document")) {
+        if (key == "update_date") {
+            ReadField(key, value, save.update_date);
+        } else if (key == "bills") {
+            ReadList(key, value, save.bills, ReadBillObject);
+        }
+    }
+    return save;
+}
+
 } // namespace
 
 Save ReadSave(std::string_view text) {
-    return ParseAndFill(text, [](element root) {
-        Save save;
-        for (const auto [key, value] : TopObject(root, "a catalogue document")) {
-            if (key == "update_date") {
-                ReadField(key, value, save.update_date);
-            } else if (key == "bills") {
-                ReadList(key, value, save.bills, ReadBillObject);
-            }
-        }
-        return save;
-    });
+    return ParseAndFill(text, FillSave);
+}
+
+Save ReadSaveFile(const std::filesystem::path& path) {
+    simdjson::padded_string text;
+    if (const auto code = simdjson::padded_string::load(path.string()).get(text);
+        code != simdjson::SUCCESS) {
+        throw std::runtime_error("cannot read " + path.string() + ": " +
+                                 simdjson::error_message(code));
+    }
+    return ParseAndFill(std::string_view(text), FillSave, true);
 }
 
 Bill ReadBill(std::string_view text) {

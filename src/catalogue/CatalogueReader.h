@@ -5,13 +5,18 @@
 #include "catalogue/Bill.h"
 #include "catalogue/Save.h"
 
+#include <filesystem>
 #include <string_view>
 
-// Throws CatalogueError for text that is not JSON (the message gives line and column), for a top
+// Throws CatalogueError for text that is not JSON (the message gives line and column) or nested
+// deeper than 64 levels, for a top
 // level that is not an object, for a value of the wrong JSON type, and for a size or coordinate
 // the screens draw with (a bill's width and height, an element's coordX, coordY, width and
 // height) outside 0 to 10000 (the message gives the value's path).
 Save ReadSave(std::string_view text);
+// The same for a file, read straight into the parser's buffer (no copy of the text); a file that
+// cannot be read throws std::runtime_error.
+Save ReadSaveFile(const std::filesystem::path& path);
 Bill ReadBill(std::string_view text);
 
 // A bare JSON array of bill objects, as the web service answers catalogue queries: a document

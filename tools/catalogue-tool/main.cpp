@@ -19,11 +19,10 @@ constexpr const char* usage = "usage: fajovia-catalogue check FILE\n"
                               "       fajovia-catalogue print FILE\n"
                               "       fajovia-catalogue merge STORED NEW\n";
 
-// A document read from a file; errors name the file.
+// A document read from a file (its text goes once it is read); errors name the file.
 Save ReadDocument(const std::string& path) {
-    const std::string text = platform::ReadTextFile(path);
     try {
-        return ReadSave(text);
+        return ReadSaveFile(path);
     } catch (const CatalogueError& error) {
         throw CatalogueError(path + ": " + error.what());
     }
@@ -49,7 +48,9 @@ void Print(const std::string& path) {
 void Merge(const std::string& storedPath, const std::string& newPath) {
     Save stored = ReadDocument(storedPath);
     MergeCatalogue(stored, ReadDocument(newPath));
-    std::cout << WriteSave(stored) << "\n";
+    const std::string merged = WriteSave(stored);
+    stored = Save{};
+    std::cout << merged << "\n";
 }
 
 int Run(const std::vector<std::string>& args) {

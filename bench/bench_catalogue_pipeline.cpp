@@ -1,0 +1,219 @@
+// The catalogue at scale and at start-up, each figure beside its reference from the same run:
+// - read, read, merge and write of two 10,000-bill documents against simdjson parsing both;
+// - the peak memory of `fajovia-catalogue merge` on them against the size of its input;
+// - the shipped catalogue's start-up work (read the store, merge the shipped catalogue into it,
+//   make every picture ready, front pictures decoded afresh) against decoding its six front
+//   pictures.
+#include "catalogue/CatalogueMerge.h"
+#include "catalogue/CatalogueReader.h"
+#include "catalogue/CatalogueWriter.h"
+#include "catalogue/DataManager.h"
+#include "catalogue/NetworkController.h"
+#include "platform/core/Log.h"
+#include "platform/io/Files.h"
+#include "platform/io/Paths.h"
+#include "platform/media/ImageDecoding.h"
+#include "platform/media/ResourceTextures.h"
+#include "support/AppFixture.h"
+#include "support/TempDirectory.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <simdjson.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// A 10,000-bill document of eight elements each; with `changed`, a third of the bills are
+// withdrawn, a fifth are new, and each bill withdraws one element, changes one and adds one.
+std::string LargeDocument(const std::string& date, bool changed) {
+    constexpr int billCount = 10000;
+    constexpr int elementsPerBill = 8;
+    Save save;
+    save.update_date = date;
+    for (int b = 0; b < billCount; ++b) {
+        auto bill = std::make_shared<Bill>();
+        bill->idBill = changed && b % 5 == 0 ? billCount + b : b;
+        bill->nameBill = "Billete " + std::to_string(b);
+        bill->denomination = 20 * (b % 50 + 1);
+        bill->releaseDate = "2021-09-01";
+        bill->family = "G";
+        bill->material = "Polímero";
+        bill->urlImgFront = "front_" + std::to_string(b) + ".png";
+        bill->urlImgBack = "back_" + std::to_string(b) + ".png";
+        bill->urlImgUv = "uv_" + std::to_string(b) + ".png";
+        bill->width = 480;
+        bill->height = 240;
+        bill->infoFront =
+            "Información del anverso del billete " + std::to_string(b) + std::string(400, 'a');
+        bill->infoBack = "Información del reverso " + std::string(300, 'b');
+        bill->infoUV = "Bajo luz ultravioleta " + std::string(300, 'c');
+        bill->isActive = !(changed && b % 3 == 0);
+        bill->updateDate = date;
+        const int first = changed ? 1 : 0;
+        for (int e = first; e < elementsPerBill + first; ++e) {
+            auto element = std::make_shared<Element>();
+            element->idElement = e;
+            element->idBill = bill->idBill;
+            element->coordX = 12.5f * static_cast<float>(e);
+            element->coordY = 0.1f * static_cast<float>(b % 100);
+            element->width = 64;
+            element->height = 32;
+            element->descriptionElement =
+                "Elemento de seguridad " + std::to_string(e) + std::string(100, 'd');
+            element->urlMultimedia = "elemento_" + std::to_string(e) + ".jpg";
+            element->isActive = !(changed && e == 2);
+            element->updateDate = date;
+            element->elementType = {e % 4, "Tipo de elemento"};
+            bill->elements.push_back(std::move(element));
+        }
+        save.bills.push_back(std::move(bill));
+    }
+    return WriteSave(save);
+}
+
+const std::string& StoredDocument() {
+    static const std::string text = LargeDocument("1605160800000", false);
+    return text;
+}
+const std::string& NewDocument() {
+    static const std::string text = LargeDocument("1700000000000", true);
+    return text;
+}
+
+class QuietLog {
+public:
+    QuietLog() : previous(platform::SetLogSink([](platform::LogKind, std::string_view) {})) {}
+    ~QuietLog() { platform::SetLogSink(std::move(previous)); }
+
+private:
+    platform::LogSink previous;
+};
+
+// Time: the pipeline; counters: the reference and the ratio, per iteration.
+void BM_ReadReadMergeWrite(benchmark::State& state) {
+    QuietLog quiet;
+    const std::string& storedText = StoredDocument();
+    const std::string& newText = NewDocument();
+    simdjson::dom::parser parser;
+    double parseSeconds = 0;
+    double pipelineSeconds = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        simdjson::dom::element root;
+        benchmark::DoNotOptimize(parser.parse(storedText).get(root));
+        benchmark::DoNotOptimize(parser.parse(newText).get(root));
+        const double parse = Seconds(start);
+
+        start = Clock::now();
+        Save stored = ReadSave(storedText);
+        MergeCatalogue(stored, ReadSave(newText));
+        const std::string written = WriteSave(stored);
+        benchmark::DoNotOptimize(written.data());
+        const double pipeline = Seconds(start);
+        state.SetIterationTime(pipeline);
+        parseSeconds += parse;
+        pipelineSeconds += pipeline;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["simdjson_parse_ms"] = parseSeconds / n * 1e3;
+    state.counters["ratio_to_parse"] = pipelineSeconds / parseSeconds;
+    state.counters["input_MB"] = static_cast<double>(storedText.size() + newText.size()) / 1e6;
+}
+BENCHMARK(BM_ReadReadMergeWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The tool's peak resident memory (the child's ru_maxrss) against the size of its two inputs.
+void BM_CatalogueToolMergePeakMemory(benchmark::State& state) {
+    testsupport::TempDirectory folder;
+    const std::filesystem::path stored = folder.Write("stored.json", StoredDocument());
+    const std::filesystem::path incoming = folder.Write("new.json", NewDocument());
+    const double inputBytes = static_cast<double>(StoredDocument().size() + NewDocument().size());
+    double peakBytes = 0;
+    for (auto _ : state) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            execl(FAJOVIA_CATALOGUE_TOOL, FAJOVIA_CATALOGUE_TOOL, "merge", stored.c_str(),
+                  incoming.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("fajovia-catalogue merge failed");
+            return;
+        }
+        peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+    }
+    state.counters["peak_MB"] = peakBytes / 1e6;
+    state.counters["input_MB"] = inputBytes / 1e6;
+    state.counters["ratio_to_input"] = peakBytes / inputBytes;
+}
+BENCHMARK(BM_CatalogueToolMergePeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The shipped catalogue at a later start: the store read, the shipped catalogue merged into it
+// and stored, every picture made ready with the front pictures decoded afresh; against decoding
+// the six front pictures alone.
+void BM_ShippedStartUpWork(benchmark::State& state) {
+    if (!testsupport::AppFixture::BuildHasShippedCatalogue()) {
+        state.SkipWithError("the build laid out no shipped catalogue");
+        return;
+    }
+    QuietLog quiet;
+    testsupport::AppFixture fx;
+    const std::string shipped =
+        platform::ReadTextFile(std::filesystem::path(FAJOVIA_TEST_CONTENT_DIR) / "bills.json");
+    std::vector<platform::Bytes> fronts;
+    for (const auto& bill : ReadSave(shipped).bills) {
+        const std::string name = UpToFirstDot(bill->urlImgFront);
+        fronts.push_back(platform::ReadFile(platform::ResourcesDirectory() / "Textures" / "Bills" /
+                                            (name + ".jpg")));
+    }
+    DataManager& store = DataManager::instance();
+    store.Network();
+    double decodeSeconds = 0;
+    double workSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fx.WriteStore(shipped);
+        platform::ClearResourceTextureCache();
+        state.ResumeTiming();
+
+        auto start = Clock::now();
+        for (const platform::Bytes& bytes : fronts) {
+            benchmark::DoNotOptimize(platform::DecodeImage(bytes).pixels.data());
+        }
+        const double decode = Seconds(start);
+
+        start = Clock::now();
+        store.LoadPersistantJson();
+        MergeCatalogue(*store.Data, ReadSave(shipped));
+        store.SaveJson(*store.Data);
+        store.LoadData();
+        const double work = Seconds(start);
+        state.SetIterationTime(work);
+        decodeSeconds += decode;
+        workSeconds += work;
+    }
+    state.counters["six_decodes_ms"] =
+        decodeSeconds / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["ratio_to_decodes"] = workSeconds / decodeSeconds;
+}
+BENCHMARK(BM_ShippedStartUpWork)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
