@@ -1,5 +1,7 @@
-// A light in the 3D world. Drawing is unlit, so a light only keeps its settings for the scenes
-// that animate them (a pulsing intensity, a light switched on with an effect).
+// A light in the 3D world. Surfaces whose material is lit (and every mesh) are shaded by the
+// scene's lights: ambient lights add evenly, directional ones shine along the object's forward
+// axis (+Z), point and spot lights fade out towards `range` (spot lights within `spotAngle`
+// around their forward axis). See SceneLighting.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -9,13 +11,13 @@ namespace platform {
 
 class Light : public Component {
 public:
-    enum class Type { Directional, Point, Spot };
+    enum class Type { Directional, Point, Spot, Ambient };
 
     Type type = Type::Point;
     Color color = Color::White();
     float intensity = 1.0f;
     float range = 10.0f;
-    // Spot lights only, in degrees.
+    // Spot lights only, in degrees: the whole cone's opening.
     float spotAngle = 30.0f;
 };
 

@@ -1,6 +1,6 @@
 // How a 3D surface looks: textures by property name ("_MainTex" is the main one), each with an
 // offset and a scale in texture coordinates, a colour that multiplies them, and the render queue
-// that orders drawing. Renderers share materials by default (see QuadRenderer::OwnMaterial).
+// that orders drawing. Renderers share materials by default (see SurfaceRenderer::OwnMaterial).
 // Texture coordinates repeat: an offset of 1.25 shows the same as 0.25.
 #pragma once
 
@@ -41,6 +41,8 @@ public:
     int renderQueue = renderQueueGeometry;
     // Hide the side that faces away from the camera (the quad's back faces +Z).
     bool cullBackFace = false;
+    // Tinted by the scene's lights (see SceneLighting); meshes are always lit.
+    bool lit = false;
 
     std::shared_ptr<Texture> MainTexture() const { return GetTexture(mainTextureProperty); }
     void SetMainTexture(std::shared_ptr<Texture> texture);

@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/math/MathUtil.h"
+#include "platform/scene3d/WorldFrame.h"
 
 #include <cmath>
 
@@ -18,6 +19,16 @@ std::array<Vec3, 4> Projector::WorldCorners() const {
     };
     return {corner(-halfWidth, halfHeight), corner(halfWidth, halfHeight),
             corner(halfWidth, -halfHeight), corner(-halfWidth, -halfHeight)};
+}
+
+void Projector::AddToFrame(WorldFrame& frame) const {
+    if (!material) {
+        return;
+    }
+    const std::array<Vec3, 4> corners = WorldCorners();
+    frame.AddQuad(material->renderQueue, corners, (corners[0] + corners[2]) * 0.5f,
+                  material->MainTexture(), material->MainTextureOffset(),
+                  material->MainTextureScale(), material->color, material->cullBackFace);
 }
 
 } // namespace platform

@@ -3,16 +3,16 @@
 // frustum at `drawDistance`, where it would land on a surface at that distance.
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/math/Vec3.h"
 #include "platform/scene3d/Material.h"
+#include "platform/scene3d/WorldDrawable.h"
 
 #include <array>
 #include <memory>
 
 namespace platform {
 
-class Projector : public Component {
+class Projector : public WorldDrawable {
 public:
     std::shared_ptr<Material> material;
     float fieldOfView = 60.0f;
@@ -23,6 +23,8 @@ public:
 
     // The quad it is drawn as, in world space: top-left, top-right, bottom-right, bottom-left.
     std::array<Vec3, 4> WorldCorners() const;
+
+    void AddToFrame(WorldFrame& frame) const override;
 };
 
 } // namespace platform

@@ -1,10 +1,10 @@
 #include "platform/scene3d/WorldDrawing.h"
 
 #include "platform/core/Engine.h"
-#include "platform/scene3d/Material.h"
-#include "platform/scene3d/Projector.h"
-#include "platform/scene3d/QuadRenderer.h"
+#include "platform/core/ErrorBoundary.h"
 #include "platform/scene3d/SceneCamera.h"
+#include "platform/scene3d/WorldDrawable.h"
+#include "platform/scene3d/WorldFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,26 +13,10 @@ namespace platform {
 
 namespace {
 
-struct DrawItem {
-    int queue;
-    float depth;
-    std::size_t order;
-    QuadCorners3 corners;
-    const Material* material;
-};
-
 Vec3 Bilinear(const QuadCorners3& c, float s, float t) {
     const Vec3 top = Lerp(c[0], c[1], s);
     const Vec3 bottom = Lerp(c[3], c[2], s);
     return Lerp(top, bottom, t);
-}
-
-// The quad's front faces -Z of its object: seen from the camera when the camera lies on that
-// side of its plane.
-bool FacesCamera(const QuadCorners3& c, Vec3 eye) {
-    const Vec3 normal = Cross(c[1] - c[0], c[3] - c[0]);
-    const Vec3 center = (c[0] + c[2]) * 0.5f;
-    return Dot(normal, eye - center) > 0.0f;
 }
 
 } // namespace
@@ -104,55 +88,13 @@ void DrawWorld(Renderer& renderer) {
         return;
     }
     const Vec2 screen{static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())};
-    const Mat4 viewProjection = camera->ViewProjection(screen);
-    const Mat4 view = camera->ViewMatrix();
-    const Vec3 eye = camera->Object().WorldPosition();
-    Engine& engine = Engine::Current();
-
-    std::vector<DrawItem> items;
-    // Materials stay alive while drawing: holding them guards against a renderer dropping one.
-    std::vector<std::shared_ptr<Material>> held;
-    const auto add = [&](const QuadCorners3& corners, Vec3 position,
-                         const std::shared_ptr<Material>& material) {
-        if (!material) {
-            return;
-        }
-        if (material->cullBackFace && !FacesCamera(corners, eye)) {
-            return;
-        }
-        held.push_back(material);
-        items.push_back(DrawItem{material->renderQueue, view.LocalToWorldPoint(position).z,
-                                 items.size(), corners, material.get()});
-    };
-    for (const QuadRenderer* mesh : engine.FindComponentsInScene<QuadRenderer>()) {
-        if (!mesh->Enabled()) {
-            continue;
-        }
-        const std::array<Vec3, 4> corners = mesh->WorldCorners();
-        const Vec3 position = mesh->Object().WorldPosition();
-        for (const std::shared_ptr<Material>& material : mesh->Materials()) {
-            add(corners, position, material);
+    WorldFrame frame(*camera, screen, SceneLighting::Gather());
+    for (const WorldDrawable* drawable : Engine::Current().FindComponentsInScene<WorldDrawable>()) {
+        if (drawable->Enabled()) {
+            RunGuarded("world drawing", [&] { drawable->AddToFrame(frame); });
         }
     }
-    for (const Projector* projector : engine.FindComponentsInScene<Projector>()) {
-        if (projector->Enabled()) {
-            const std::array<Vec3, 4> corners = projector->WorldCorners();
-            add(corners, (corners[0] + corners[2]) * 0.5f, projector->material);
-        }
-    }
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.queue != b.queue) {
-            return a.queue < b.queue;
-        }
-        return a.depth > b.depth;
-    });
-    const float nearDistance = std::max(camera->nearClipPlane, defaultNearDistance);
-    for (const DrawItem& item : items) {
-        const Material& material = *item.material;
-        DrawRepeatingQuad(renderer, item.corners, viewProjection, material.MainTexture().get(),
-                          material.MainTextureOffset(), material.MainTextureScale(), material.color,
-                          nearDistance);
-    }
+    frame.Draw(renderer);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
-// Draws the 3D world through the main camera: every enabled renderer of an active object (once
-// per material) and every projector, by render queue and within a queue from far to near (there
-// is no depth buffer, so nearer things must come later), ties in scene order.
+// Draws the 3D world through the main camera: what every enabled drawable of an active object
+// adds (renderers once per material, projectors, particle systems), by render queue and within a
+// queue from far to near (there is no depth buffer, so nearer things must come later), ties in
+// scene order.
 #pragma once
 
 #include "platform/math/Vec2.h"
