@@ -17,8 +17,9 @@ const LayerTable& ProjectLayers() {
         t["platform/media"] = {"platform/io"};
         t["platform/input"] = {"platform/math"};
         t["platform/render"] = {"platform/media", "platform/device"};
-        t["platform/anim"] = {"platform/core"};
         t["platform/scene3d"] = {"platform/render"};
+        // Clips drive renderers and lights, and particle systems draw in the 3D world.
+        t["platform/anim"] = {"platform/scene3d"};
         t["platform/ui"] = {"platform/scene3d", "platform/input", "platform/anim"};
         t["platform/reader"] = {"platform/ui"};
         t["platform/ar"] = {"platform/media", "platform/device"};

@@ -156,6 +156,11 @@ void Animator::OnEnabled() {
         triggers.clear();
         Enter(0, 0.0f);
     }
+    // A state about to start shows its start at once, not what was there before (the pose it
+    // was left in when hidden).
+    if (const AnimationClip* clip = Current(); clip && fresh) {
+        clip->Apply(Object(), time);
+    }
 }
 
 void Animator::OnDisabled() {

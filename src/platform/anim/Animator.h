@@ -5,7 +5,7 @@
 //
 // It advances every frame by the frame time times `speed` while enabled; disabling the component
 // pauses it. Deactivating its object rewinds it: when shown again it starts over in the entry
-// state with no trigger set.
+// state with no trigger set, its start applied at once.
 #pragma once
 
 #include "platform/anim/AnimationClip.h"

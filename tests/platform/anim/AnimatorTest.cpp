@@ -2,6 +2,8 @@
 
 #include "platform/anim/AnimationEvents.h"
 #include "platform/core/Engine.h"
+#include "platform/scene3d/Light.h"
+#include "platform/scene3d/QuadRenderer.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -153,11 +155,85 @@ TEST_F(AnimatorTest, DisablingPausesAndDeactivatingRewinds) {
     EXPECT_EQ(events, (std::vector<std::string>{"AttackSound"})); // played again from the start
 }
 
-TEST(AnimationTrackTest, InterpolatesLinearlyAndHoldsBeyondTheEnds) {
-    const AnimationTrack track{"", AnimatedProperty::PositionX, {{1.0f, 10.0f}, {3.0f, 20.0f}}};
+TEST_F(AnimatorTest, ClipsSwitchObjectsOnAndOffFadeRenderersDimLightsAndFlipFrames) {
+    SceneObject& wing = app.Engine().CreateObject("wing", &object);
+    QuadRenderer& quad = wing.Attach<QuadRenderer>();
+    SceneObject& lamp = app.Engine().CreateObject("lamp", &object);
+    Light& light = lamp.Attach<Light>();
+    std::vector<std::shared_ptr<Texture>> frames;
+    for (int i = 0; i < 3; ++i) {
+        frames.push_back(std::make_shared<Texture>());
+    }
+    AnimationClip clip = Clip("Show", 2.0f, false);
+    clip.tracks.push_back({"wing", AnimatedProperty::Active, {{0.0f, 0.0f}, {0.5f, 1.0f}}});
+    clip.tracks.push_back({"wing", AnimatedProperty::Alpha, {{0.5f, 0.0f}, {1.5f, 1.0f}}});
+    clip.tracks.push_back({"lamp", AnimatedProperty::LightIntensity, {{0.0f, 2.0f}, {1.0f, 0.0f}}});
+    clip.frameTracks.push_back(FrameTrack::Cycle("wing", frames, 4.0f, 0.0f, 2.0f, true));
+    animator.AddClip(clip);
+    animator.Play("Show");
+
+    app.RunFrames(1); // 0.25 s
+    EXPECT_FALSE(wing.ActiveFlag());
+    EXPECT_FLOAT_EQ(light.intensity, 1.5f);
+    EXPECT_EQ(quad.MainMaterial()->MainTexture(), frames[1]);
+    EXPECT_TRUE(quad.OwnsMaterial()); // the frames go to its own material only
+    app.RunFrames(2);                 // 0.75 s
+    EXPECT_TRUE(wing.ActiveFlag());
+    EXPECT_FLOAT_EQ(quad.MainMaterial()->color.a, 0.25f);
+    EXPECT_EQ(quad.MainMaterial()->MainTexture(), frames[1]); // 0 1 2 1 0 ...: back down
+    app.RunFrames(1);                                         // 1 s
+    EXPECT_EQ(quad.MainMaterial()->MainTexture(), frames[0]);
+    EXPECT_FLOAT_EQ(light.intensity, 0.0f);
+}
+
+TEST(AnimatorRewindTest, ShownAgainItShowsItsFirstPoseAtOnce) {
+    testsupport::TestApp app{0.25f};
+    SceneObject& bell = app.Engine().CreateObject("bell");
+    Animator& animator = bell.Attach<Animator>();
+    AnimationClip clip;
+    clip.name = "Rise";
+    clip.tracks.push_back({"", AnimatedProperty::PositionY, {{0.0f, -1.0f}, {1.0f, 1.0f}}});
+    animator.AddClip(clip);
+    app.RunFrames(5);
+    EXPECT_FLOAT_EQ(bell.LocalPosition().y, 1.0f);
+    bell.SetActive(false);
+    bell.SetActive(true);
+    // Before any frame has run: drawn from the start, not from where it was left.
+    EXPECT_FLOAT_EQ(bell.LocalPosition().y, -1.0f);
+    app.RunFrames(1);
+    EXPECT_FLOAT_EQ(bell.LocalPosition().y, -0.5f);
+}
+
+TEST(AnimationTrackTest, InterpolatesLinearlySmoothlyOrInStepsAndHoldsBeyondTheEnds) {
+    AnimationTrack track{"", AnimatedProperty::PositionX, {{1.0f, 10.0f}, {3.0f, 20.0f}}};
     EXPECT_FLOAT_EQ(track.Evaluate(0.0f), 10.0f);
     EXPECT_FLOAT_EQ(track.Evaluate(2.5f), 17.5f);
     EXPECT_FLOAT_EQ(track.Evaluate(9.0f), 20.0f);
+    track.interpolation = Interpolation::Smooth;
+    EXPECT_FLOAT_EQ(track.Evaluate(2.0f), 15.0f);
+    EXPECT_NEAR(track.Evaluate(1.5f), 10.0f + 10.0f * 0.15625f, 1e-4);
+    track.interpolation = Interpolation::Step;
+    EXPECT_FLOAT_EQ(track.Evaluate(2.9f), 10.0f);
+    EXPECT_FLOAT_EQ(track.Evaluate(3.0f), 20.0f);
+    // Activations are always stepped.
+    const AnimationTrack active{"", AnimatedProperty::Active, {{0.0f, 1.0f}, {1.0f, 0.0f}}};
+    EXPECT_FLOAT_EQ(active.Evaluate(0.9f), 1.0f);
+}
+
+TEST(FrameTrackTest, CyclesLoopOrGoBackAndForth) {
+    std::vector<std::shared_ptr<Texture>> frames(3);
+    const FrameTrack loop = FrameTrack::Cycle("", frames, 2.0f, 1.0f, 4.0f);
+    const FrameTrack bounce = FrameTrack::Cycle("", frames, 2.0f, 1.0f, 4.0f, true);
+    std::vector<int> looped;
+    std::vector<int> bounced;
+    for (float t = 1.0f; t < 4.0f; t += 0.5f) {
+        looped.push_back(loop.FrameAt(t));
+        bounced.push_back(bounce.FrameAt(t));
+    }
+    EXPECT_EQ(looped, (std::vector<int>{0, 1, 2, 0, 1, 2}));
+    EXPECT_EQ(bounced, (std::vector<int>{0, 1, 2, 1, 0, 1}));
+    EXPECT_EQ(loop.FrameAt(0.0f), 0);  // before the first key
+    EXPECT_EQ(loop.FrameAt(10.0f), 2); // the last key held
 }
 
 } // namespace
