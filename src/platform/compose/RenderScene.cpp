@@ -5,6 +5,7 @@
 #include "platform/scene3d/SceneCamera.h"
 #include "platform/scene3d/WorldDrawing.h"
 #include "platform/ui/CanvasDrawing.h"
+#include "platform/ui/ImmediateGui.h"
 
 namespace platform {
 
@@ -19,6 +20,7 @@ void RenderScene(Renderer& renderer) {
     }
     DrawWorld(renderer);
     DrawCanvases(renderer);
+    DrawImmediateGui(renderer);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 // The engine's render step: the running engine's scene drawn into a frame already begun, the
-// main camera's background first, then the 3D world through it, then the canvases on top. Pass
+// main camera's background first, then the 3D world through it, then the canvases on top and the
+// immediate-mode controls over them. Pass
 // it to AttachBackend as the scene's drawing.
 #pragma once
 
