@@ -4,6 +4,7 @@
 // The output depends only on the catalogue and the font files: every random choice is seeded
 // by a fixed name.
 
+#include "arscenes/SceneArtJobs.h"
 #include "interface/Interface.h"
 #include "interface/StartupFrames.h"
 #include "io/ImageFiles.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
             jobs.push_back(std::move(job));
         }
     }
+    SceneArtStore sceneArt;
+    for (Job& job : SceneArtJobs(out, sceneArt)) {
+        jobs.push_back(std::move(job));
+    }
     for (auto* more : {&InterfaceJobs, &StartupFrameJobs, &SoundJobs}) {
         for (Job& job : (*more)(out)) {
             jobs.push_back(std::move(job));
@@ -88,6 +93,8 @@ int main(int argc, char** argv) {
         try {
             WritePng(out.resources / "Textures/Bills/contact-sheet.png",
                      MakeContactSheet(notes, views).ToPixels());
+            WritePng(out.resources / "Textures/ARScenes/art-sheet.png",
+                     MakeSceneArtSheet(sceneArt).ToPixels());
         } catch (const std::exception& e) {
             errors.push_back(e.what());
         }
