@@ -1,4 +1,5 @@
-// The AR scenes' sounds are short mono 16-bit WAV files that actually sound.
+// The AR scenes' sounds are mono 16-bit WAV files that actually sound, each lasting at least
+// 8 seconds before it loops or rests.
 
 #include "ContentFiles.h"
 
@@ -25,10 +26,11 @@ int Sample(const std::string& s, size_t at) {
     return static_cast<std::int16_t>(Le16(s, at));
 }
 
-TEST(SceneSounds, AreShortMono16BitWaves) {
-    const char* sounds[] = {"Bell",         "SeaWhale",   "EagleCall",   "Monkey",
-                            "JaguarAttack", "JaguarRest", "Butterflies", "Canals",
-                            "Axolotl",      "Crowd",      "Applause",    "PeriodMusic"};
+TEST(SceneSounds, AreMono16BitWavesOfAtLeastEightSeconds) {
+    const char* sounds[] = {"Bell",         "SeaWhale",   "EagleCall", "Wind",        "Monkey",
+                            "JaguarAttack", "JaguarRest", "Jungle",    "Butterflies", "Canals",
+                            "Axolotl",      "Crowd",      "Applause",  "March",       "Mangrove",
+                            "Splash",       "Train",      "Conch",     "PeriodMusic"};
     for (const char* sound : sounds) {
         SCOPED_TRACE(sound);
         std::string wav = ReadFile(ResourcesDir() / "Sounds" / (std::string(sound) + ".wav"));
@@ -43,8 +45,8 @@ TEST(SceneSounds, AreShortMono16BitWaves) {
         std::uint32_t bytes = Le32(wav, 40);
         ASSERT_EQ(wav.size(), 44u + bytes);
         double seconds = bytes / 2.0 / rate;
-        EXPECT_GE(seconds, 1.0);
-        EXPECT_LE(seconds, 4.0);
+        EXPECT_GE(seconds, 8.0);
+        EXPECT_LE(seconds, 20.0);
         int peak = 0;
         for (size_t at = 44; at + 1 < wav.size(); at += 2) {
             peak = std::max(peak, std::abs(Sample(wav, at)));

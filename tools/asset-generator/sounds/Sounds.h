@@ -1,6 +1,8 @@
-// The AR scenes' sounds, synthesised (additive tones, filtered noise, plucked strings): bell,
-// sea and whale, eagle call, monkey, jaguar attack and rest, butterflies, canals, axolotl
-// bubbles, crowd, applause and period music. Short mono 16-bit WAV files.
+// The AR scenes' sounds, synthesised (additive tones, filtered noise, plucked strings, chirps):
+// bell, sea and whale, eagle call, wind, monkey, jaguar attack and rest, jungle, butterflies,
+// canals, axolotl bubbles, crowd, applause, march, mangrove birds and water, splash, train,
+// conch and period music. Mono 16-bit WAV files of at least 8 seconds; the ambient ones loop
+// without a seam.
 #pragma once
 
 #include "io/OutputDirs.h"
