@@ -70,11 +70,11 @@ FelinePose JaguarPose(int frame) {
 SceneArt Art1000Back() {
     SceneArt art{"1000G_Reverso", InksForNote(1000), {}};
     const SceneInks k = art.inks;
-    const Colour jungle = Mix(Rgb(70, 140, 60), k.note.tintB, 0.25);
+    const Colour jungle = Mix(Rgb(96, 170, 80), k.note.tintB, 0.2);
     AddFrames(art.pieces, "Jaguar", 4, 512, 320, true, [k](cairo_t* cr, Region r, int i) {
         DrawFeline(cr, r.At(0.48, 0.98), r.w * 0.5, JaguarPose(i), k);
     });
-    AddFrames(art.pieces, "JaguarRest", 2, 512, 256, true, [k](cairo_t* cr, Region r, int i) {
+    AddFrames(art.pieces, "JaguarRest", 2, 512, 320, true, [k](cairo_t* cr, Region r, int i) {
         FelinePose p;
         p.lying = true;
         p.back = 0.26;
@@ -86,7 +86,7 @@ SceneArt Art1000Back() {
         DrawMonkey(cr, r.At(0.4, 0.98), r.h * 0.8, static_cast<MonkeyPose>(i), k);
     });
     AddFrames(art.pieces, "Arbusto", 2, 384, 256, true, [k, jungle](cairo_t* cr, Region r, int i) {
-        const FigureInks leaves = Tinted(k, jungle, Mix(jungle, k.ink, 0.45));
+        const FigureInks leaves = Tinted(k, jungle, Mix(jungle, Rgb(60, 120, 50), 0.5));
         for (int j = 0; j < 4; ++j) {
             DrawFoliage(cr, r.At(0.2 + j * 0.2, 0.62 - 0.1 * (j % 2)), r.h * 0.34,
                         1000 + i * 10 + j, leaves);
@@ -110,8 +110,8 @@ SceneArt Art1000Back() {
                               Stroke(cr, Rgb(120, 90, 70), r.w * 0.035);
                           }});
     art.pieces.push_back({"Selva", 640, 266, true, [k, jungle](cairo_t* cr, Region r) {
-                              const FigureInks leaves = Tinted(k, Mix(jungle, k.note.tintA, 0.3),
-                                                               Mix(jungle, k.ink, 0.5));
+                              const FigureInks leaves = Tinted(k, Mix(jungle, k.note.tintA, 0.2),
+                                                               Mix(jungle, Rgb(70, 120, 60), 0.5));
                               DrawPyramid(cr, r.Sub(0.32, 0.08, 0.72, 0.95), 7,
                                           Tinted(k, Rgb(196, 180, 150), Rgb(130, 112, 96)));
                               Rng rng(1002);

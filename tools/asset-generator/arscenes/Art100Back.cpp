@@ -78,9 +78,9 @@ SceneArt Art100Back() {
                                                 rng.Range(0.2, 0.9), Rgb(236, 120, 30), k.figure);
                               }
                           }});
-    art.pieces.push_back({"Bosque", 640, 240, true, [k](cairo_t* cr, Region r) {
-                              const Colour fir = Mix(Rgb(50, 100, 70), k.note.tintB, 0.2);
-                              const FigureInks f = Tinted(k, fir, Mix(fir, k.ink, 0.5));
+    art.pieces.push_back({"Bosque", 1024, 224, true, [k](cairo_t* cr, Region r) {
+                              const Colour fir = Mix(Rgb(80, 140, 100), k.note.tintB, 0.15);
+                              const FigureInks f = Tinted(k, fir, Mix(fir, Rgb(40, 90, 60), 0.4));
                               Rng rng(1012);
                               for (int row = 0; row < 2; ++row) {
                                   for (int i = 0; i < 11; ++i) {

@@ -43,8 +43,7 @@ SceneArt Art200Back() {
                               }
                           }});
     art.pieces.push_back({"Nube", 384, 224, false, [k](cairo_t* cr, Region r) {
-                              DrawCloudSprite(cr, r, 2003, kWhite,
-                                              Mix(k.note.tintA, Rgb(150, 170, 200), 0.5));
+                              DrawCloudSprite(cr, r, 2003, kWhite, Rgb(176, 184, 200));
                           }});
     AddFrames(art.pieces, "SombraNube", 2, 256, 256, false, [](cairo_t* cr, Region r, int i) {
         Rng rng(2004 + i);

@@ -36,7 +36,7 @@ void Mangrove(cairo_t* cr, Region r, std::uint64_t seed, const SceneInks& k) {
     CurveTo(cr, r.At(0.62, 0.4), r.At(0.75, 0.38), r.At(0.92, 0.36));
     Stroke(cr, bark, r.w * 0.018);
     const Colour leaf = Mix(Rgb(50, 120, 60), k.note.tintB, 0.25);
-    const FigureInks leaves = Tinted(k, leaf, Mix(leaf, k.ink, 0.45));
+    const FigureInks leaves = Tinted(k, leaf, Mix(leaf, Rgb(50, 120, 70), 0.5));
     for (int i = 0; i < 5; ++i) {
         DrawFoliage(cr, r.At(rng.Range(0.25, 0.7), rng.Range(0.12, 0.32)),
                     r.w * rng.Range(0.14, 0.2), seed + i, leaves);

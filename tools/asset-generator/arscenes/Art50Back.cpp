@@ -59,7 +59,7 @@ void Maize(cairo_t* cr, Vec2 base, double h, const SceneInks& k) {
     Stroke(cr, Rgb(200, 170, 90), h * 0.02);
 }
 
-void Chinampa(cairo_t* cr, Region r, std::uint64_t seed, const SceneInks& k) {
+void Chinampa(cairo_t* cr, Region r, std::uint64_t seed, bool low, const SceneInks& k) {
     const Colour earth = Mix(Rgb(120, 90, 60), k.note.tintA, 0.1);
     const FigureInks f = Tinted(k, earth, Mix(earth, k.ink, 0.5));
     Engraving bank = EngravingFor(f, 0.1, r.h, earth);
@@ -67,10 +67,13 @@ void Chinampa(cairo_t* cr, Region r, std::uint64_t seed, const SceneInks& k) {
         cr, [&] { RoundRectPath(cr, r.Sub(0.0, 0.78, 1.0, 1.0), r.h * 0.05); },
         Linear(r.At(0.5, 0.78), r.At(0.5, 1.0), 0.2, 0.8), bank);
     Rng rng(seed);
-    Ahuejote(cr, r.At(0.08, 0.82), r.h * 0.8, seed + 1, k);
-    Ahuejote(cr, r.At(0.92, 0.82), r.h * 0.75, seed + 2, k);
+    if (!low) {
+        Ahuejote(cr, r.At(0.06, 0.82), r.h * 0.8, seed + 1, k);
+        Ahuejote(cr, r.At(0.94, 0.82), r.h * 0.75, seed + 2, k);
+    }
     for (int i = 0; i < 9; ++i) {
-        Maize(cr, r.At(0.18 + i * 0.08, 0.82), r.h * rng.Range(0.35, 0.45), k);
+        Maize(cr, r.At(0.16 + i * 0.085, 0.82), r.h * rng.Range(0.35, 0.45) * (low ? 0.45 : 1.0),
+              k);
     }
     // Flowers along the bank.
     for (int i = 0; i < 12; ++i) {
@@ -119,8 +122,8 @@ SceneArt Art50Back() {
     SceneArt art{"50G_Reverso", InksForNote(50), {}};
     const SceneInks k = art.inks;
     const Colour water = Mix(Rgb(60, 120, 100), k.note.tintB, 0.3);
-    AddFrames(art.pieces, "Chinampa", 2, 768, 384, true,
-              [k](cairo_t* cr, Region r, int i) { Chinampa(cr, r, 5020 + i * 10, k); });
+    AddFrames(art.pieces, "Chinampa", 2, 1024, 288, true,
+              [k](cairo_t* cr, Region r, int i) { Chinampa(cr, r, 5020 + i * 10, i == 1, k); });
     AddFrames(art.pieces, "Cayuco", 4, 512, 256, true,
               [k](cairo_t* cr, Region r, int i) { Canoe(cr, r, i, k); });
     AddFrames(art.pieces, "Ajolote", 4, 192, 96, true, [k](cairo_t* cr, Region r, int i) {

@@ -120,8 +120,7 @@ SceneArt Art50Front() {
                               Fill(cr, Rgb(255, 246, 200));
                           }});
     art.pieces.push_back({"Nube", 384, 224, false, [k](cairo_t* cr, Region r) {
-                              DrawCloudSprite(cr, r, 5016, kWhite,
-                                              Mix(k.note.tintA, Rgb(200, 180, 210), 0.5));
+                              DrawCloudSprite(cr, r, 5016, kWhite, Rgb(190, 196, 214));
                           }});
     art.pieces.push_back({"Canoa", 256, 96, true, [k](cairo_t* cr, Region r) {
                               MoveTo(cr, r.At(0, 0.6));

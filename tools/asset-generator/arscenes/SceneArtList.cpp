@@ -1,6 +1,7 @@
 #include "arscenes/SceneArt.h"
 #include "draw/Rng.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
@@ -13,18 +14,19 @@ std::vector<SceneArt> AllSceneArt() {
 
 void DrawCloudSprite(cairo_t* cr, Region r, std::uint64_t seed, Colour light, Colour shade) {
     Rng rng(seed);
-    // Puffs as radial gradients: white on top, a shade of the sky below.
-    for (int i = 0; i < 14; ++i) {
-        const double u = rng.Range(0.22, 0.78);
-        const double v = rng.Range(0.4, 0.65) - 0.15 * std::sin(kPi * u);
-        const double rad = r.Min() * rng.Range(0.14, 0.24) * (1.2 - std::fabs(u - 0.5));
+    // Many soft puffs, larger in the middle: each a radial fade, lit from above, so that they
+    // melt into one billow with a shaded underside.
+    for (int i = 0; i < 40; ++i) {
+        const double u = rng.Range(0.15, 0.85);
+        const double hump = std::sin(kPi * (u - 0.15) / 0.7);
+        const double v = rng.Range(0.45, 0.7) - 0.22 * hump;
+        const double rad = r.Min() * rng.Range(0.12, 0.2) * (0.6 + 0.5 * hump);
         const Vec2 c = r.At(u, v);
-        cairo_pattern_t* g =
-            cairo_pattern_create_radial(c.x - rad * 0.3, c.y - rad * 0.4, rad * 0.1, c.x, c.y, rad);
-        cairo_pattern_add_color_stop_rgba(g, 0, light.r, light.g, light.b, 0.95);
-        cairo_pattern_add_color_stop_rgba(g, 0.7, Mix(light, shade, 0.5).r,
-                                          Mix(light, shade, 0.5).g, Mix(light, shade, 0.5).b, 0.7);
-        cairo_pattern_add_color_stop_rgba(g, 1, shade.r, shade.g, shade.b, 0);
+        const Colour top = Mix(light, shade, std::clamp((v - 0.3) * 1.2, 0.0, 0.8));
+        cairo_pattern_t* g = cairo_pattern_create_radial(c.x, c.y - rad * 0.3, 0, c.x, c.y, rad);
+        cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, 0.55);
+        cairo_pattern_add_color_stop_rgba(g, 0.6, top.r, top.g, top.b, 0.35);
+        cairo_pattern_add_color_stop_rgba(g, 1, top.r, top.g, top.b, 0);
         cairo_set_source(cr, g);
         CirclePath(cr, c, rad);
         cairo_fill(cr);
@@ -71,7 +73,7 @@ void DrawBroadTree(cairo_t* cr, Region r, std::uint64_t seed, Colour leaf, const
             cairo_close_path(cr);
         },
         Linear({base.x - r.w * 0.1, base.y}, {base.x + r.w * 0.1, base.y}, 0.2, 0.9), trunk);
-    FigureInks leaves = Tinted(k, leaf, Mix(leaf, k.ink, 0.45));
+    FigureInks leaves = Tinted(k, leaf, Mix(leaf, Rgb(60, 120, 60), 0.45));
     Rng rng(seed);
     for (int i = 0; i < 5; ++i) {
         const Vec2 c = r.At(rng.Range(0.25, 0.75), rng.Range(0.18, 0.45));
