@@ -54,6 +54,8 @@ BuiltScene BuildCampanaScene(SceneObject& slot) {
     AnimationClip still;
     still.name = "Quieta";
     still.length = 3.0f;
+    // Hanging straight until it starts to swing (also after a showing that left it swinging).
+    still.tracks.push_back(Keys("", AnimatedProperty::RotationZ, {{0.0f, 0.0f}}));
     ring.AddClip(std::move(still));
     ring.AddClip(Swing());
     ring.AddExitTransition("Quieta", "Tañer");

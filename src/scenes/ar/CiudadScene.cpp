@@ -176,6 +176,15 @@ BuiltScene BuildCiudadScene(SceneObject& slot) {
     rise.name = "Levantar";
     rise.length = 1.2f;
     rise.tracks = {PopUp("Valle/Islote", 0.0f, 1.2f)};
+    // The volcano's first start hides the small volcano that the valley shows on enabling; the
+    // first frames show it again, so that the first showing looks like every later one.
+    rise.sample = [](SceneObject& scene, float time) {
+        if (time > 0.0f && time < 0.1f) {
+            if (SceneObject* small = scene.FindChild("Volcanes/VolcanPeque")) {
+                small->SetActive(true);
+            }
+        }
+    };
     root.Attach<platform::Animator>().AddClip(std::move(rise));
     return built;
 }

@@ -156,6 +156,17 @@ BuiltScene BuildJaguarScene(SceneObject& slot) {
     rise.length = 1.5f;
     rise.tracks = {PopUp("Selva", 0.0f, 1.0f), PopUp("Arbol", 0.2f, 1.2f),
                    PopUp("Arbusto_00", 0.4f, 1.2f), PopUp("Arbusto_01", 0.5f, 1.3f)};
+    // The bushes froze where they were when the scene was hidden: they stand still, upright.
+    rise.sample = [](SceneObject& scene, float time) {
+        if (time != 0.0f) {
+            return;
+        }
+        for (const char* bush : {"Arbusto_00/Figura", "Arbusto_01/Figura"}) {
+            if (SceneObject* leaves = scene.FindChild(bush)) {
+                leaves->SetLocalEuler({0.0f, 0.0f, 0.0f});
+            }
+        }
+    };
     root.Attach<Animator>().AddClip(std::move(rise));
     return built;
 }

@@ -41,6 +41,8 @@ void MonarchClips(platform::Animator& animator, const Pictures& wings) {
     wait.loop = true;
     MoveKeys(wait, "", {{0.0f, {-0.8f, 0.45f, 0.1f}}});
     ScaleKeys(wait, "", {{0.0f, 0.0f}});
+    wait.frameTracks.push_back(
+        FrameTrack::Cycle("Figura", {wings.front(), wings.front()}, 1.0f, 0.0f, 1.0f));
     animator.AddClip(std::move(wait));
 
     AnimationClip fly;

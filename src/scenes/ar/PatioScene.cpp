@@ -15,7 +15,8 @@ BuiltScene BuildPatioScene(SceneObject& slot) {
     const SceneArt art("100G_Anverso");
     BuiltScene built;
     SceneObject& root = Group(slot, "EscenaPatio");
-    Sound(root, "PeriodMusic", true, false, built, 0.8f);
+    // AudioPlay starts the music when it starts; every later showing starts it on enabling.
+    Sound(root, "PeriodMusic", true, true, built, 0.8f);
     root.Attach<AudioPlay>();
 
     Lying(root, "Piso", art.Get("Piso"), 0.6f, 0.3f, {0.0f, 0.002f, 0.0f});
