@@ -22,9 +22,12 @@ void AudioManager_AR::OnStarted() {
 }
 
 void AudioManager_AR::SilenceAllAudios() {
+    // Muted as well: a scene that sets its own sounds' volumes as it plays (the butterflies'
+    // sound does) must not make itself heard over the description.
     for (const auto& source : audios) {
         if (source) {
             source->SetVolume(0.0f);
+            source->SetMuted(true);
         }
     }
 }
@@ -33,6 +36,7 @@ void AudioManager_AR::NormalVolumeToAllAudios() {
     for (std::size_t i = 0; i < audios.size() && i < volumes.size(); ++i) {
         if (audios[i]) {
             audios[i]->SetVolume(volumes[i]);
+            audios[i]->SetMuted(false);
         }
     }
 }

@@ -155,7 +155,12 @@ TEST_F(ARAlignmentTest, TheBanknotePlaneAndTheFeaturesLieOnTheNoteInTheCameraPic
         RunFrames(2);
         platform::SceneObject& target = Find("ImageTarget_500G_Anverso");
 
-        // The camera picture alone, then the banknote plane alone over an empty table.
+        // The camera picture alone, then the banknote plane alone over an empty table (what
+        // the side's animated scene, child 0, holds hidden for it: the mode shows child 0).
+        const std::vector<platform::SceneObject*> scene = target.Child(0).Children();
+        for (platform::SceneObject* part : scene) {
+            part->SetActive(false);
+        }
         target.SetActive(false);
         const Shape seen = Measure(Draw(), table);
         target.SetActive(true);
@@ -167,6 +172,9 @@ TEST_F(ARAlignmentTest, TheBanknotePlaneAndTheFeaturesLieOnTheNoteInTheCameraPic
         ASSERT_LT(Measure(Draw(), table).pixels, seen.pixels + seen.pixels / 50) << c.name;
         camera->frame = picture;
         ASSERT_GT(seen.pixels, 10000u) << c.name;
+        for (platform::SceneObject* part : scene) {
+            part->SetActive(true);
+        }
 
         float worstCorner = 0.0f;
         for (std::size_t i = 0; i < 4; ++i) {

@@ -110,31 +110,49 @@ TEST_F(ManagerARTest, AnEarlierFindsFadeIsNeverCancelled) {
 
 TEST_F(ManagerARTest, WithTheReaderOnTheSceneIsMutedWhileItsDescriptionIsSpoken) {
     OpenAR(true, true);
-    const std::string& description = Manager().GetTargetBill("100G_Reverso").text;
+    // The courtyard's music: one sound, at the volume the scene gives it.
+    const float normal = Volume("100G_Anverso");
+    ASSERT_GT(normal, 0.0f);
+    const std::string& description = Manager().GetTargetBill("100G_Anverso").text;
     const double speaking = platform::RecordingVoice::SpeakingTime(description);
     ASSERT_GT(speaking, 20.0) << "a description long enough to outlast the ten seconds";
-    Found("100G_Reverso");
-    EXPECT_FLOAT_EQ(Volume("100G_Reverso"), 1.0f) << "muted only a frame later";
+    Found("100G_Anverso");
+    EXPECT_FLOAT_EQ(Volume("100G_Anverso"), normal) << "muted only a frame later";
     RunFrames(1);
-    EXPECT_FLOAT_EQ(Volume("100G_Reverso"), 0.0f);
+    EXPECT_FLOAT_EQ(Volume("100G_Anverso"), 0.0f);
     ASSERT_FALSE(Spoken().empty());
     EXPECT_EQ(Spoken().back(), description);
     EXPECT_TRUE(Heard().empty());
 
     // Restored at the first whole-second check after the speech ends.
     RunSeconds(static_cast<float>(speaking) - 0.2f);
-    EXPECT_FLOAT_EQ(Volume("100G_Reverso"), 0.0f);
+    EXPECT_FLOAT_EQ(Volume("100G_Anverso"), 0.0f);
+    EXPECT_TRUE(Heard().empty());
     RunSeconds(1.3f);
-    EXPECT_FLOAT_EQ(Volume("100G_Reverso"), 1.0f);
+    EXPECT_FLOAT_EQ(Volume("100G_Anverso"), normal);
     ASSERT_EQ(Heard().size(), 1u);
-    EXPECT_EQ(Heard()[0].clip, "Butterflies");
+    EXPECT_EQ(Heard()[0].clip, "PeriodMusic");
+}
+
+TEST_F(ManagerARTest, AScenesOwnVolumeChangesStayUnheardWhileTheDescriptionIsSpoken) {
+    OpenAR(true, true);
+    const std::string& description = Manager().GetTargetBill("100G_Reverso").text;
+    Found("100G_Reverso");
+    // The butterflies' sound follows the butterflies, setting its own volume as it starts
+    // again; the description is still spoken over silence.
+    const double speaking = platform::RecordingVoice::SpeakingTime(description);
+    for (double t = 0.5; t < speaking - 0.5; t += 0.5) {
+        RunSeconds(0.5f);
+        EXPECT_TRUE(Heard().empty()) << "heard " << Heard().front().clip << " at " << t << " s";
+    }
 }
 
 TEST_F(ManagerARTest, WithTheReaderOffNothingIsMutedButTheTextsAreStillAnnounced) {
     OpenAR();
+    const float normal = Volume("1000G_Reverso");
     Found("1000G_Reverso");
     RunFrames(2);
-    EXPECT_FLOAT_EQ(Volume("1000G_Reverso"), 1.0f);
+    EXPECT_FLOAT_EQ(Volume("1000G_Reverso"), normal);
     EXPECT_EQ(Heard().size(), 1u);
     EXPECT_TRUE(std::none_of(Spoken().begin(), Spoken().end(), [](const std::string& text) {
         return text.find("jaguar") != std::string::npos;

@@ -93,7 +93,7 @@ Texture RenderMoment(const Moment& moment) {
 
     platform::SceneObject& slot = engine.CreateObject("Escena", &target);
     slot.SetActive(false);
-    if (ArtSceneBuilder build = FindArtScene(moment.target)) {
+    if (ArtSceneFunction build = FindArtScene(moment.target)) {
         build(slot);
     } else {
         std::cerr << "fajovia-scene-sheet: no scene for " << moment.target << "\n";

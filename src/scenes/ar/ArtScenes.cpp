@@ -6,7 +6,7 @@ namespace {
 
 struct Entry {
     std::string_view targetName;
-    ArtSceneBuilder build;
+    ArtSceneFunction build;
 };
 
 constexpr std::array<Entry, 12> scenes{{
@@ -26,7 +26,7 @@ constexpr std::array<Entry, 12> scenes{{
 
 } // namespace
 
-ArtSceneBuilder FindArtScene(std::string_view targetName) {
+ArtSceneFunction FindArtScene(std::string_view targetName) {
     for (const Entry& entry : scenes) {
         if (entry.targetName == targetName) {
             return entry.build;

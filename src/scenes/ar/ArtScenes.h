@@ -7,10 +7,10 @@
 
 #include <string_view>
 
-using ArtSceneBuilder = artscene::BuiltScene (*)(platform::SceneObject& slot);
+using ArtSceneFunction = artscene::BuiltScene (*)(platform::SceneObject& slot);
 
 // The builder of the target's scene; null for a name that is not one of the twelve.
-ArtSceneBuilder FindArtScene(std::string_view targetName);
+ArtSceneFunction FindArtScene(std::string_view targetName);
 
 artscene::BuiltScene BuildEntradaScene(platform::SceneObject& slot);    // 500G_Anverso
 artscene::BuiltScene BuildBallenaScene(platform::SceneObject& slot);    // 500G_Reverso

@@ -101,7 +101,7 @@ protected:
 };
 
 TEST_P(ArtScenesTest, PlaysItsCourseWithoutAnErrorAndItsSoundsSound) {
-    const ArtSceneBuilder build = FindArtScene(GetParam());
+    const ArtSceneFunction build = FindArtScene(GetParam());
     ASSERT_NE(build, nullptr);
     const artscene::BuiltScene built = build(slot);
     EXPECT_FALSE(built.sounds.empty());
