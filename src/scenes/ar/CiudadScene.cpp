@@ -14,32 +14,49 @@
 #include "scenes/ar/ArtScenes.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace artscene;
 using platform::AnimationClip;
 
 namespace {
 
-// White houses with flat roofs round the temple, in rings along the island's shore.
+// The island the city stands on, and its houses with flat roofs in blocks between the
+// causeways, white, ochre and red, round the temple.
 void Houses(SceneObject& city) {
-    auto box = std::make_shared<platform::Mesh>(
-        platform::MakeBox({1, 1, 1}, Color::FromBytes(236, 228, 214)));
+    SceneObject& ground = Group(city, "Isla", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.6f});
+    platform::MeshRenderer& earth = ground.Attach<platform::MeshRenderer>();
+    earth.mesh = std::make_shared<platform::Mesh>(platform::MakeCylinder(
+        0.21f, 0.004f, 32, Color::FromBytes(150, 120, 86), Color::FromBytes(186, 160, 120)));
+    earth.SetMainMaterial(PictureMaterial("Isla", nullptr, groundQueue + 20));
+    const Color walls[] = {Color::FromBytes(240, 234, 222), Color::FromBytes(220, 186, 120),
+                           Color::FromBytes(196, 110, 80)};
+    std::vector<std::shared_ptr<platform::Mesh>> boxes;
+    for (const Color& wall : walls) {
+        boxes.push_back(std::make_shared<platform::Mesh>(platform::MakeBox({1, 1, 1}, wall)));
+    }
     auto material = PictureMaterial("Casas", nullptr, figureQueue);
     material->cullBackFace = true;
-    for (int ring = 0; ring < 3; ++ring) {
-        const int count = 12 + ring * 6;
-        for (int i = 0; i < count; ++i) {
-            const float a = 2 * 3.14159265f * (i + 0.5f * ring) / count;
-            const float r = 0.13f + ring * 0.045f;
-            const float w = 0.018f + 0.005f * ((i * 7 + ring) % 3);
-            const float h = 0.008f + 0.004f * ((i * 5 + ring) % 2);
-            SceneObject& house =
-                Group(city, "Casa_" + std::to_string(ring) + "_" + std::to_string(i),
-                      {r * std::cos(a) * 1.4f, h * 0.5f, r * std::sin(a) * 0.8f}, {w, h, w});
-            house.SetLocalEuler({0.0f, a * 57.3f, 0.0f});
+    int index = 0;
+    for (float z = -0.11f; z <= 0.11f; z += 0.022f) {
+        for (float x = -0.19f; x <= 0.19f; x += 0.024f) {
+            const float u = x / 0.2f, v = z / 0.12f;
+            const bool onIsland = u * u + v * v < 0.85f;
+            const bool temple = std::fabs(x) < 0.07f && z > -0.04f && z < 0.07f;
+            // Causeways run through the middle both ways.
+            const bool causeway = std::fabs(x) < 0.012f || std::fabs(z) < 0.01f;
+            if (!onIsland || temple || causeway) {
+                continue;
+            }
+            const int kind = (index * 7 + static_cast<int>(x * 100)) % 3;
+            const float w = 0.013f + 0.003f * static_cast<float>(index % 3);
+            const float h = 0.006f + 0.003f * static_cast<float>((index / 3) % 2);
+            SceneObject& house = Group(city, "Casa_" + std::to_string(index),
+                                       {x, 0.004f + h * 0.5f, z * 0.6f}, {w, h, w * 0.8f});
             platform::MeshRenderer& mesh = house.Attach<platform::MeshRenderer>();
-            mesh.mesh = box;
+            mesh.mesh = boxes[static_cast<std::size_t>(kind)];
             mesh.SetMainMaterial(material);
+            ++index;
         }
     }
 }

@@ -127,7 +127,8 @@ BuiltScene BuildMonarcaScene(SceneObject& slot) {
     platform::ParticleSystem& stream = Particles(root, "Camino", {}, small[0]);
     Butterflies(stream, small);
     stream.duration = 5.0f;
-    stream.rateOverTime = 7.0f;
+    // Enough at once (more than 50) that the butterflies' sound keeps playing.
+    stream.rateOverTime = 15.0f;
     stream.startLifetime = {4.0f, 5.0f};
     stream.path = {{flowerAt.x, 0.1f, flowerAt.z},
                    {-0.1f, 0.16f, 0.05f},

@@ -80,7 +80,11 @@ SceneArt Art100Back() {
                           }});
     art.pieces.push_back({"Bosque", 1024, 224, true, [k](cairo_t* cr, Region r) {
                               const Colour fir = Mix(Rgb(80, 140, 100), k.note.tintB, 0.15);
-                              const FigureInks f = Tinted(k, fir, Mix(fir, Rgb(40, 90, 60), 0.4));
+                              // Hatched in a dark green rather than the note's red ink, and
+                              // lighter, so that the firs read as a forest at their size.
+                              FigureInks f = Tinted(k, fir, Mix(fir, Rgb(40, 90, 60), 0.4));
+                              f.ink = Rgb(36, 70, 48);
+                              f.weight = 0.6;
                               Rng rng(1012);
                               for (int row = 0; row < 2; ++row) {
                                   for (int i = 0; i < 11; ++i) {
