@@ -44,9 +44,9 @@ struct Moment {
 
 const std::vector<Moment> chosenMoments = {
     {"500G_Anverso", 9.0f},  {"500G_Reverso", 6.0f},  {"200G_Anverso", 4.5f},
-    {"200G_Reverso", 8.0f},  {"20G_Anverso", 8.0f},   {"20G_Reverso", 6.0f},
+    {"200G_Reverso", 7.0f},  {"20G_Anverso", 8.0f},   {"20G_Reverso", 6.0f},
     {"50G_Anverso", 15.0f},  {"50G_Reverso", 6.0f},   {"100G_Anverso", 9.0f},
-    {"100G_Reverso", 12.5f}, {"1000G_Anverso", 4.0f}, {"1000G_Reverso", 6.0f},
+    {"100G_Reverso", 14.5f}, {"1000G_Anverso", 4.0f}, {"1000G_Reverso", 6.0f},
 };
 
 // One scene over its note at a moment, drawn as a tile.

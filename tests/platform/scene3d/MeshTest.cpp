@@ -82,7 +82,7 @@ TEST(SceneLightingTest, LightsAddByKindDistanceAndCone) {
     SceneLighting point;
     point.Add(Light::Type::Point, {0, 2, 0}, {}, Color(1, 0, 0), 2.0f, 4.0f);
     const float atHalfRange = point.LightAt({0, 0, 0}, Vec3::Up()).r;
-    EXPECT_NEAR(atHalfRange, 2.0f * 0.25f, 1e-5); // (1 - 2/4)^2 of the intensity
+    EXPECT_NEAR(atHalfRange, 2.0f * 0.25f, 1e-5);             // (1 - 2/4)^2 of the intensity
     EXPECT_EQ(point.LightAt({0, -3, 0}, Vec3::Up()).r, 0.0f); // beyond its range
     EXPECT_EQ(point.LightAt({0, 0, 0}, Vec3::Up()).g, 0.0f);  // red light only
 
@@ -137,7 +137,8 @@ TEST_F(MeshDrawingTest, FacesOfABoxShowTheirOwnShadesUnderTheLight) {
     for (int y = 48; y < 72; y += 2) {
         for (int x = 68; x < 92; x += 2) {
             const Rgba p = OffscreenRig::PixelAt(shot, x, y);
-            EXPECT_NEAR(p[0], p[2], 1) << "a white box under white light stays grey " << x << ", " << y;
+            EXPECT_NEAR(p[0], p[2], 1)
+                << "a white box under white light stays grey " << x << ", " << y;
             shades.insert(p[0] / 8);
         }
     }
@@ -154,12 +155,10 @@ TEST_F(MeshDrawingTest, FacesOfABoxShowTheirOwnShadesUnderTheLight) {
 
 TEST_F(MeshDrawingTest, TrianglesCrossingTheNearPlaneAreCutNotDropped) {
     // A ground running from behind the camera far ahead; the camera looks down on it a little.
-    MeshRenderer& ground = AddMesh("ground",
-                                   MakeTerrainGrid(4, 40, 1, 1, nullptr,
-                                                   [](float, float, float) {
-                                                       return Color(0, 1, 0);
-                                                   }),
-                                   {0, -1, 10});
+    MeshRenderer& ground = AddMesh(
+        "ground",
+        MakeTerrainGrid(4, 40, 1, 1, nullptr, [](float, float, float) { return Color(0, 1, 0); }),
+        {0, -1, 10});
     ground.Object().SetLocalScale({1, 1, 1});
     const Texture shot = rig.Shot();
     // Just below the centre of the screen the ground shows, above the horizon it does not.
@@ -193,7 +192,8 @@ TEST_F(MeshDrawingTest, NearerMeshTrianglesDrawOverFartherQuadsAndShadowsFallBel
     cameraObject.SetLocalEuler({35, 0, 0});
     const Vec3 foot = camera.WorldToScreen(stage.LocalToWorldPoint({0.05f, 0, -0.05f}), {160, 120});
     shot = rig.Shot();
-    const Rgba lit = OffscreenRig::PixelAt(shot, static_cast<int>(foot.x), static_cast<int>(foot.y));
+    const Rgba lit =
+        OffscreenRig::PixelAt(shot, static_cast<int>(foot.x), static_cast<int>(foot.y));
     cutout.shadows = true;
     shot = rig.Shot();
     const Rgba shaded =
