@@ -64,8 +64,9 @@ void MonarchClips(platform::Animator& animator, const Pictures& wings) {
     pose.loop = true;
     MoveKeys(pose, "", {{0.0f, landing}});
     ScaleKeys(pose, "", {{0.0f, 1.0f}});
-    // Opening and closing its wings, slowly.
-    pose.frameTracks.push_back(FrameTrack::Cycle("Figura", wings, 2.5f, 0.0f, 4.0f, true));
+    // Opening and closing its wings, slowly, never quite shut.
+    const Pictures opening(wings.begin(), wings.end() - 1);
+    pose.frameTracks.push_back(FrameTrack::Cycle("Figura", opening, 2.0f, 0.0f, 4.0f, true));
     pose.events = {{2.5f, "StartNextAnimation"}};
     animator.AddClip(std::move(pose));
 
