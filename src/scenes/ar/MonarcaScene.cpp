@@ -22,8 +22,9 @@ namespace {
 constexpr float flowerUnit = 0.25f;
 constexpr float surface = -0.634f;
 const Vec3 flowerAt{0.12f, -surface* flowerUnit, -0.03f};
-// Where the monarch lands: the top of the flower, in the scene's units.
-const Vec3 landing{flowerAt.x, flowerAt.y + (surface + 0.86f) * flowerUnit, flowerAt.z - 0.004f};
+// Where the monarch lands: its foot among the blossoms at the top of the flower, just in front of
+// them, so that it sits on them rather than above them (in the scene's units).
+const Vec3 landing{flowerAt.x, flowerAt.y + (surface + 0.57f) * flowerUnit, flowerAt.z - 0.012f};
 
 void Butterflies(platform::ParticleSystem& p, const Pictures& frames) {
     p.frames = frames;
