@@ -37,12 +37,12 @@ BuiltScene BuildPatioScene(SceneObject& slot) {
     butterflies.frames = art.Frames("Mariposa", 4);
     butterflies.framesPerSecond = 14.0f;
     butterflies.pingPongFrames = true;
-    butterflies.rateOverTime = 3.0f;
+    butterflies.rateOverTime = 4.0f;
     butterflies.startLifetime = {7.0f, 9.0f};
     butterflies.path = {{0.0f, 0.32f, 0.35f},   {0.0f, 0.235f, 0.15f}, {0.12f, 0.16f, 0.05f},
                         {-0.15f, 0.1f, -0.02f}, {0.05f, 0.14f, 0.08f}, {-0.05f, 0.3f, 0.1f}};
     butterflies.pathSpread = 0.035f;
-    butterflies.startSize = {0.025f, 0.04f};
+    butterflies.startSize = {0.035f, 0.05f};
     butterflies.flutter = {0.015f, 0.02f, 0.01f};
     butterflies.flutterFrequency = 1.1f;
     butterflies.fadeIn = 0.05f;
