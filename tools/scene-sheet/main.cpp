@@ -3,7 +3,8 @@
 // target over the note's picture, run from the moment it is shown for SECONDS, and seen from a
 // tilted viewpoint; the views go side by side into one picture, captioned. Without pairs it shows
 // all twelve scenes, each at a moment chosen to show what it is about. Resources are the build's
-// own unless --resources DIR says otherwise.
+// own unless --resources DIR says otherwise; --size WxH sets each view's size (480x360) for
+// close-ups.
 
 #include "platform/backend/OffscreenBackend.h"
 #include "platform/compose/EngineHooks.h"
@@ -33,8 +34,11 @@ namespace {
 using platform::Texture;
 using platform::Vec3;
 
-constexpr int tileWidth = 480;
-constexpr int tileHeight = 360;
+// The size of one view in pixels.
+struct TileSize {
+    int width = 480;
+    int height = 360;
+};
 constexpr float frameTime = 1.0f / 60.0f;
 
 struct Moment {
@@ -44,13 +48,15 @@ struct Moment {
 
 const std::vector<Moment> chosenMoments = {
     {"500G_Anverso", 9.0f},  {"500G_Reverso", 6.0f},  {"200G_Anverso", 4.5f},
-    {"200G_Reverso", 7.0f},  {"20G_Anverso", 8.0f},   {"20G_Reverso", 6.0f},
-    {"50G_Anverso", 15.0f},  {"50G_Reverso", 6.0f},   {"100G_Anverso", 9.0f},
-    {"100G_Reverso", 14.5f}, {"1000G_Anverso", 4.0f}, {"1000G_Reverso", 6.0f},
+    {"200G_Reverso", 10.0f}, {"20G_Anverso", 8.0f},   {"20G_Reverso", 6.0f},
+    {"50G_Anverso", 15.0f},  {"50G_Reverso", 6.0f},   {"100G_Anverso", 11.0f},
+    {"100G_Reverso", 18.0f}, {"1000G_Anverso", 4.0f}, {"1000G_Reverso", 6.0f},
 };
 
 // One scene over its note at a moment, drawn as a tile.
-Texture RenderMoment(const Moment& moment) {
+Texture RenderMoment(const Moment& moment, TileSize size) {
+    const int tileWidth = size.width;
+    const int tileHeight = size.height;
     platform::EngineOptions options;
     options.clock = std::make_shared<platform::ManualClock>();
     options.fixedFrameTime = frameTime;
@@ -59,7 +65,7 @@ Texture RenderMoment(const Moment& moment) {
     platform::NoteSurfaceSize(tileWidth, tileHeight);
     const std::string caption =
         moment.target + "  " + std::to_string(moment.seconds).substr(0, 4) + " s";
-    platform::AttachBackend(engine, backend, [caption](platform::Renderer& renderer) {
+    platform::AttachBackend(engine, backend, [caption, tileWidth](platform::Renderer& renderer) {
         platform::RenderScene(renderer);
         platform::TextStyle style;
         style.fontSize = 16;
@@ -115,12 +121,20 @@ Texture RenderMoment(const Moment& moment) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::filesystem::path resources = FAJOVIA_SHEET_RESOURCES;
-    if (args.size() >= 2 && args[0] == "--resources") {
-        resources = args[1];
+    TileSize size;
+    while (args.size() >= 2 && (args[0] == "--resources" || args[0] == "--size")) {
+        if (args[0] == "--resources") {
+            resources = args[1];
+        } else if (std::sscanf(args[1].c_str(), "%dx%d", &size.width, &size.height) != 2 ||
+                   size.width < 64 || size.height < 48 || size.width > 4096 || size.height > 4096) {
+            std::cerr << "fajovia-scene-sheet: " << args[1] << " is not a size like 960x720\n";
+            return 2;
+        }
         args.erase(args.begin(), args.begin() + 2);
     }
     if (args.empty()) {
-        std::cerr << "usage: fajovia-scene-sheet [--resources DIR] OUT.png [TARGET@SECONDS ...]\n";
+        std::cerr << "usage: fajovia-scene-sheet [--resources DIR] [--size WxH] OUT.png "
+                     "[TARGET@SECONDS ...]\n";
         return 2;
     }
     platform::SetResourcesDirectory(resources);
@@ -140,13 +154,13 @@ int main(int argc, char** argv) {
     const int columns = moments.size() >= 4 ? 4 : static_cast<int>(moments.size());
     const int rows = static_cast<int>((moments.size() + columns - 1) / columns);
     Texture sheet;
-    sheet.width = columns * tileWidth;
-    sheet.height = rows * tileHeight;
+    sheet.width = columns * size.width;
+    sheet.height = rows * size.height;
     sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 40);
     for (std::size_t m = 0; m < moments.size(); ++m) {
-        const Texture tile = RenderMoment(moments[m]);
-        const int ox = static_cast<int>(m % columns) * tileWidth;
-        const int oy = static_cast<int>(m / columns) * tileHeight;
+        const Texture tile = RenderMoment(moments[m], size);
+        const int ox = static_cast<int>(m % columns) * size.width;
+        const int oy = static_cast<int>(m / columns) * size.height;
         for (int y = 0; y < tile.height; ++y) {
             for (int x = 0; x < tile.width; ++x) {
                 for (int c = 0; c < 4; ++c) {
