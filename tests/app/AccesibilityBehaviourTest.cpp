@@ -7,6 +7,7 @@
 #include "support/AppFixture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -14,6 +15,11 @@ struct ValueCase {
     const char* value;
     bool enabled;
 };
+
+// Printed in words, so that the test's name does not carry raw bytes.
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    *out << '"' << c.value << '"';
+}
 
 class AccesibilityBehaviourTest : public ::testing::TestWithParam<ValueCase> {};
 

@@ -4,6 +4,7 @@
 #include "support/AppFixture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -11,6 +12,11 @@ struct PlatformCase {
     platform::RuntimePlatform platform;
     bool shown;
 };
+
+// Printed in words, so that the test's name does not carry raw bytes.
+void PrintTo(const PlatformCase& c, std::ostream* out) {
+    *out << platform::PlatformName(c.platform);
+}
 
 class AlertPopUpBehaviourTest : public ::testing::TestWithParam<PlatformCase> {};
 

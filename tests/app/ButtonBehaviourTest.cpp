@@ -4,6 +4,7 @@
 #include "support/AppFixture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -31,6 +32,11 @@ struct AnswerCase {
     int tutorialSeen;
     bool withNavigation;
 };
+
+// Printed in words, so that the test's name does not carry raw bytes.
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+    *out << (c.accept ? "accept" : "decline") << (c.withNavigation ? "" : " without navigation");
+}
 
 class ButtonBehaviourAnswers : public ButtonBehaviourTest,
                                public ::testing::WithParamInterface<AnswerCase> {};

@@ -9,6 +9,7 @@
 #include "support/AppFixture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -50,6 +51,11 @@ struct ModeCase {
     float upperAnchorY;
     float upperOffsetY;
 };
+
+// Printed by its what, so that the test's name reads as words rather than raw bytes.
+void PrintTo(const ModeCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class ContractButtonModes : public ContractButtonScriptTest,
                             public ::testing::WithParamInterface<ModeCase> {};

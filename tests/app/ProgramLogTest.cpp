@@ -5,6 +5,7 @@
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -33,6 +34,11 @@ struct RoutingCase {
     bool verbose;
     const char* terminal;
 };
+
+// Printed by its name, so that the test's name reads as words rather than raw bytes.
+void PrintTo(const RoutingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ProgramLogRoutingTest : public ProgramLogTest,
                               public testing::WithParamInterface<RoutingCase> {};

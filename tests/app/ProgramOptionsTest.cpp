@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct GoodCase {
     Arguments arguments;
     std::function<bool(const ProgramOptions&)> holds;
 };
+
+// Printed by its name, so that the test's name reads as words rather than raw bytes.
+void PrintTo(const GoodCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ProgramOptionsGoodTest : public testing::TestWithParam<GoodCase> {};
 
@@ -81,6 +87,11 @@ struct BadCase {
     // A part of the error message: it names what is wrong.
     const char* message;
 };
+
+// Printed by its name, so that the test's name reads as words rather than raw bytes.
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ProgramOptionsBadTest : public testing::TestWithParam<BadCase> {};
 

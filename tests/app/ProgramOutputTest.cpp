@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -60,6 +61,11 @@ struct OutputCase {
     // Whether the debug lines reach the terminal (its standard error).
     bool debugShown;
 };
+
+// Printed by its name, so that the test's name reads as words rather than raw bytes.
+void PrintTo(const OutputCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ProgramOutputCaseTest : public ProgramOutputTest,
                               public testing::WithParamInterface<OutputCase> {};

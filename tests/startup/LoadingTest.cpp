@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -271,6 +272,11 @@ struct StoreCase {
     platform::RuntimePlatform platform;
     const char* url;
 };
+
+// Printed in words, so that the test's name does not carry raw bytes.
+void PrintTo(const StoreCase& c, std::ostream* out) {
+    *out << platform::PlatformName(c.platform);
+}
 
 class StorePageOnDevice : public ::testing::TestWithParam<StoreCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -31,6 +32,11 @@ struct GateCase {
     bool viewContract;
     bool passes;
 };
+
+// Printed in words, so that the test's name does not carry raw bytes.
+void PrintTo(const GateCase& c, std::ostream* out) {
+    *out << "AcceptContract " << c.acceptContract << (c.viewContract ? "" : " under review");
+}
 
 class PlayAnimationGate : public PlayAnimationTest,
                           public ::testing::WithParamInterface<GateCase> {};
@@ -111,6 +117,11 @@ struct WaitCase {
     bool leaves;
 };
 
+// Printed in words, so that the test's name does not carry raw bytes.
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << c.percentage << " percent" << (c.paused ? " paused" : "");
+}
+
 class PlayAnimationWaits : public PlayAnimationTest,
                            public ::testing::WithParamInterface<WaitCase> {};
 
@@ -131,6 +142,11 @@ struct NextCase {
     int tutorialSeen;
     const char* scene;
 };
+
+// Printed in words, so that the test's name does not carry raw bytes.
+void PrintTo(const NextCase& c, std::ostream* out) {
+    *out << "TutorialSeen " << c.tutorialSeen;
+}
 
 class PlayAnimationNext : public PlayAnimationTest,
                           public ::testing::WithParamInterface<NextCase> {};

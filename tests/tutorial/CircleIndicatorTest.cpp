@@ -5,6 +5,7 @@
 #include "support/AppFixture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -39,6 +40,12 @@ struct IndicatorCase {
     float firstX; // right after the call (a slide has made its first step)
     float restX;
 };
+
+// Printed in words, so that the test's name does not carry raw bytes.
+void PrintTo(const IndicatorCase& c, std::ostream* out) {
+    *out << (c.active ? "active" : "inactive") << (c.animation ? " animated" : " at once")
+         << (c.isNext ? " next" : " back");
+}
 
 class CircleIndicatorStates : public CircleIndicatorTest,
                               public ::testing::WithParamInterface<IndicatorCase> {};

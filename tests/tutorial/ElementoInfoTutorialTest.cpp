@@ -5,6 +5,7 @@
 #include "support/AppFixture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -53,6 +54,11 @@ struct PositionCase {
     float descriptionX;
     float alpha;
 };
+
+// Printed in words, so that the test's name does not carry raw bytes.
+void PrintTo(const PositionCase& c, std::ostream* out) {
+    *out << "at " << c.p;
+}
 
 class ElementoInfoPositions : public ElementoInfoTutorialTest,
                               public ::testing::WithParamInterface<PositionCase> {};

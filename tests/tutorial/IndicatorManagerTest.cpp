@@ -7,6 +7,7 @@
 #include "tutorial/TutorialFixture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -44,6 +45,11 @@ struct SwipeCase {
     Vec2 to;
     int page;
 };
+
+// Printed by its what, so that the test's name reads as words rather than raw bytes.
+void PrintTo(const SwipeCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class IndicatorManagerSwipe : public IndicatorManagerTest,
                               public ::testing::WithParamInterface<SwipeCase> {};

@@ -6,6 +6,7 @@
 #include "tutorial/TutorialFixture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -60,6 +61,11 @@ struct AnswerCase {
     const char* button;
     int tutorialSeen;
 };
+
+// Printed in words, so that the test's name does not carry raw bytes.
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+    *out << c.button;
+}
 
 class ClosingQuestion : public ReadyButtonBehaviourTest,
                         public ::testing::WithParamInterface<AnswerCase> {};

@@ -5,6 +5,7 @@
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace viewertest {
 namespace {
@@ -15,6 +16,11 @@ struct SlideCase {
     // Frames the text part moves before it snaps to rest.
     int movingFrames;
 };
+
+// Printed by its name, so that the test's name reads as words rather than raw bytes.
+void PrintTo(const SlideCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TextPanelSlideTest : public testing::TestWithParam<SlideCase> {
 protected:

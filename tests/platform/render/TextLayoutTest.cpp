@@ -1,6 +1,7 @@
 #include "platform/render/TextLayout.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct BreakCase {
     float maxWidth;
     std::vector<std::string> lines;
 };
+
+// Printed by its name, so that the test's name reads as words rather than raw bytes.
+void PrintTo(const BreakCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BreakLinesTest : public testing::TestWithParam<BreakCase> {};
 

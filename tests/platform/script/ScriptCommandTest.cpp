@@ -3,6 +3,7 @@
 #include "platform/script/ScriptVerbs.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,11 @@ struct BadLine {
     const char* line;
     const char* message;
 };
+
+// Printed in words, so that the test's name does not carry raw bytes.
+void PrintTo(const BadLine& c, std::ostream* out) {
+    *out << c.line;
+}
 
 class ScriptCommandBadTest : public testing::TestWithParam<BadLine> {};
 

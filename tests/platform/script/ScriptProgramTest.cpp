@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -45,6 +46,11 @@ struct RunCase {
     const char* absent;
     const char* options = "";
 };
+
+// Printed by its name, so that the test's name reads as words rather than raw bytes.
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ScriptProgramRunTest : public ScriptProgramTest,
                              public testing::WithParamInterface<RunCase> {};

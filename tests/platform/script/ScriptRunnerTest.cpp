@@ -31,6 +31,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -171,6 +172,11 @@ struct HiddenCase {
     const char* name;
     std::function<void(Text&)> hide;
 };
+
+// Printed by its name, so that the test's name reads as words rather than raw bytes.
+void PrintTo(const HiddenCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ScriptRunnerHiddenTest : public ScriptRunnerTest,
                                public testing::WithParamInterface<HiddenCase> {};
