@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/device/SoundDevices.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/reader/RecordingVoice.h"
@@ -189,7 +190,10 @@ int RunWindow(const ProgramOptions& options) {
     }
     platform::ControllerRumble rumble;
     InstallSharedServices(options);
-    std::shared_ptr<platform::DesktopDevice> device = InstallWindowServices(options);
+    platform::Engine& running = *engine;
+    std::shared_ptr<platform::DesktopDevice> device =
+        InstallWindowServices(options, platform::HasSoundDevice(platform::SystemSoundPlaces()),
+                              [&running] { return running.TimePrecise(); });
     ServicesReset servicesReset;
 
     const auto followWindow = [&device, &window, &options] {

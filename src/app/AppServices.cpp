@@ -3,6 +3,7 @@
 #include "platform/ar/FakeCamera.h"
 #include "platform/ar/ScriptedTracker.h"
 #include "platform/backend/SdlAudioOutput.h"
+#include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/io/CurlWebClient.h"
@@ -35,11 +36,24 @@ void InstallSharedServices(const ProgramOptions& options) {
     platform::InstallScreenReader(options.screenReader);
 }
 
-std::shared_ptr<platform::DesktopDevice> InstallWindowServices(const ProgramOptions& options) {
+std::shared_ptr<platform::DesktopDevice> InstallWindowServices(const ProgramOptions& options,
+                                                               bool soundDevice,
+                                                               std::function<double()> clock) {
     auto device = std::make_shared<platform::DesktopDevice>(options.device, false);
     platform::Services::Set<platform::Device>(device);
-    platform::Services::Set<platform::AudioOutput>(std::make_shared<platform::SdlAudioOutput>());
-    platform::Services::Set<platform::Speech>(std::make_shared<platform::EspeakVoice>());
+    if (soundDevice) {
+        platform::Services::Set<platform::AudioOutput>(
+            std::make_shared<platform::SdlAudioOutput>());
+        platform::Services::Set<platform::Speech>(std::make_shared<platform::EspeakVoice>());
+    } else {
+        // Opening audio here would only make ALSA print its errors, for SDL and again for every
+        // text espeak-ng says.
+        platform::LogError("no sound device: sounds and the voice stay silent");
+        platform::Services::Set<platform::AudioOutput>(
+            std::make_shared<platform::RecordingAudioOutput>(clock));
+        platform::Services::Set<platform::Speech>(
+            std::make_shared<platform::RecordingVoice>(std::move(clock)));
+    }
     InstallScriptedTracking(std::make_shared<platform::ScriptedTracker>(),
                             std::make_shared<platform::FakeCamera>());
     return device;

@@ -22,10 +22,14 @@ class ScriptedTracker;
 void InstallSharedServices(const ProgramOptions& options);
 
 // A window run: the desktop device (pages open in the browser), the sound device and the
-// espeak-ng voice. The desktop has no camera tracker: the tracker and camera are the scripted
-// ones, so the AR screen opens and never recognises a note. The caller wires the device's
-// vibration, keep-awake and screen size to the window.
-std::shared_ptr<platform::DesktopDevice> InstallWindowServices(const ProgramOptions& options);
+// espeak-ng voice. Without a sound device (`soundDevice` false: see HasSoundDevice) it writes
+// one error line and sounds and voice stay silent, timed as if they played. The desktop has no
+// camera tracker: the tracker and camera are the scripted ones, so the AR screen opens and never
+// recognises a note. The caller wires the device's vibration, keep-awake and screen size to the
+// window. `clock` gives the engine's time in seconds, for the silent outputs.
+std::shared_ptr<platform::DesktopDevice> InstallWindowServices(const ProgramOptions& options,
+                                                               bool soundDevice,
+                                                               std::function<double()> clock);
 
 // The services a headless run observes and drives.
 struct HeadlessServices {
