@@ -42,6 +42,9 @@ void ContractButtonScript::OnClickButton() {
         return;
     }
     Prefs().SetInt(preferencekeys::AcceptContract, 1);
+    // Accepted: the review is over. Left under review, the start-up screen would send the user
+    // straight back here, and this screen back to it, until the app was restarted.
+    DataValuesBetweenScenes::instance().viewContract = true;
     SceneManagerClass::OpenScene(std::string(scenenames::SplashScreen));
 }
 

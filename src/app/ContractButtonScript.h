@@ -17,8 +17,8 @@ public:
     platform::Ref<platform::SceneObject> panel;
 
     void OnStarted() override;
-    // Bound to the button: revokes accepted terms (and stays), or accepts them and starts the app
-    // again from "SplashScreen".
+    // Bound to the button: revokes accepted terms (and stays), or accepts them, which also ends a
+    // review (viewContract true again), and starts the app again from "SplashScreen".
     void OnClickButton();
 
 private:

@@ -102,6 +102,8 @@ TEST_F(ContractButtonScriptTest, RevokingStaysAndTurnsToAcceptMode) {
     Press();
     EXPECT_EQ(app.Prefs().GetInt("AcceptContract"), 1);
     EXPECT_EQ(app.Engine().ActiveSceneName(), "SplashScreen");
+    // Accepting ends the review: the start-up screen must not send the user back here.
+    EXPECT_TRUE(DataValuesBetweenScenes::instance().viewContract);
 }
 
 TEST_F(ContractButtonScriptTest, BackButtonOfTheReviewReturnsToTheScreenLeft) {
