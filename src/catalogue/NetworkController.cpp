@@ -103,12 +103,10 @@ std::string NetworkController::ServiceUrl(const std::string& path) const {
 }
 
 std::string NetworkController::ShippedCatalogueUrl() {
-    const std::filesystem::path file = platform::ContentDirectory() / "bills.json";
-    if (platform::Services::Get<platform::Device>().Platform() ==
-        platform::RuntimePlatform::Android) {
-        return file.generic_string();
-    }
-    return platform::FileUrl(file);
+    // The content folder is a folder of this machine on every platform the engine runs on (an
+    // Android package's folder is an address already only where the platform reads it itself),
+    // so it is always read as a file address: a bare path is no address the web client takes.
+    return platform::FileUrl(platform::ContentDirectory() / "bills.json");
 }
 
 std::string NetworkController::CurrentEpoch() {

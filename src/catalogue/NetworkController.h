@@ -60,7 +60,8 @@ public:
     void LoadImage(Element& el, bool isLocal);
     void LoadGif(Element& el, bool isLocal);
 
-    // The shipped catalogue's address, read through the same request facility.
+    // The shipped catalogue's address, read through the same request facility: a file:// address
+    // on every platform.
     static std::string ShippedCatalogueUrl();
     // The update decision after an answer to the new-data question for `date`.
     void DecideUpdate(bool areNewData, const std::string& date);

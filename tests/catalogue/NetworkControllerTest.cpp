@@ -8,6 +8,7 @@
 #include "StoreSamples.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/DataManager.h"
+#include "platform/io/CurlWebClient.h"
 #include "platform/io/Files.h"
 #include "platform/media/ImageDecoding.h"
 #include "support/AppFixture.h"
@@ -219,6 +220,26 @@ TEST_F(ClientTest, UnansweredWholeCatalogueTimesOutIntoTheShippedOne) {
     ASSERT_TRUE(fx.RunUntilSettled());
     EXPECT_TRUE(fx.App().HasLogLine("Local"));
     EXPECT_EQ(fx.ReadStore(), Text(Shipped()));
+}
+
+// --- The shipped catalogue's address -----------------------------------------------------------
+
+TEST(ShippedCatalogueTest, IsReadThroughTheWebClientOnEveryPlatform) {
+    using P = platform::RuntimePlatform;
+    for (P device : {P::Android, P::IPhonePlayer, P::Desktop}) {
+        platform::DeviceSettings settings;
+        settings.platform = device;
+        testsupport::AppFixture fx(settings);
+        fx.UseShippedCatalogue(Text(Shipped()));
+        fx.UseCurlWebClient({});
+        const std::string url = NetworkController::ShippedCatalogueUrl();
+        EXPECT_EQ(url.rfind("file://", 0), 0u) << platform::PlatformName(device) << ": " << url;
+        DataManager::instance().Network().LoadLocalJSON();
+        EXPECT_TRUE(fx.RunUntilReal([&] { return fx.StoreExists(); }, std::chrono::seconds(10)))
+            << platform::PlatformName(device) << ": " << url;
+        EXPECT_TRUE(fx.App().Errors().empty())
+            << platform::PlatformName(device) << ": " << fx.App().Errors().front();
+    }
 }
 
 // --- First start: no stored file ----------------------------------------------------------------
