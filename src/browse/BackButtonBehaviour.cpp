@@ -7,6 +7,8 @@
 #include "browse/HeaderManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/input/Input.h"
 
 namespace {
 
@@ -63,6 +65,17 @@ void BackButtonBehaviour::OnStarted() {
     }
     if (handler) {
         own->onClick.Add(*this, handler);
+    }
+}
+
+void BackButtonBehaviour::OnFrame() {
+    const auto* input = platform::Services::TryGet<platform::Input>();
+    if (input == nullptr || !input->HasReaderGesture(platform::ReaderGesture::Back)) {
+        return;
+    }
+    // Pressed, not called: the key does exactly what the button does on this screen.
+    if (platform::Button* own = button.Get()) {
+        own->Click();
     }
 }
 

@@ -1,16 +1,21 @@
-// The header's back button: the back step on the screens that offer it, the banknote screen's
-// panels closed first, the AR screen's opened element put back first, nothing elsewhere.
+// The header's back button, pressed or through the back key (Escape, the phone's back key): the
+// back step on the screens that offer it, the banknote screen's panels closed first, the AR
+// screen's opened element put back first, nothing elsewhere.
 #include "browse/BackButtonBehaviour.h"
 
 #include "app/ClosablePanel.h"
 #include "app/DataValuesBetweenScenes.h"
 #include "app/OpenedElementHolder.h"
+#include "app/TestTouches.h"
 #include "browse/HeaderManager.h"
+#include "platform/reader/StandardScreenReader.h"
 #include "platform/ui/Button.h"
 #include "support/AppFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -30,16 +35,27 @@ class FakeTouches : public platform::Component, public OpenedElementHolder {
 public:
     bool IsElementPanelActive() const override { return panelOpen; }
     void Stop() override {
-        ++stops;
+        ++*stops;
         panelOpen = false;
     }
     bool panelOpen = false;
-    int stops = 0;
+    // Kept by the test: it outlives the screen.
+    int* stops = nullptr;
 };
 
-class BackButtonBehaviourTest : public testing::Test {
+// How the user goes back: the header's button, or the back key with the screen reader off or on.
+enum class Way { Button, Key, KeyWithReader };
+
+void PrintTo(Way way, std::ostream* out) {
+    *out << (way == Way::Button ? "Button" : way == Way::Key ? "Key" : "KeyWithReader");
+}
+
+class BackButtonBehaviourTest : public testing::TestWithParam<Way> {
 protected:
     BackButtonBehaviourTest() {
+        if (GetParam() == Way::KeyWithReader) {
+            platform::InstallScreenReader(true);
+        }
         for (const char* name : {"SplashScreen", "ContractScene", "Tutorial", "MainUI",
                                  "BilleteMain", "ARScene", "HelpMain", "AgradecimientostScene"}) {
             fx.AddScene(name, [this, name](platform::Scene& scene) { Build(scene, name); });
@@ -72,19 +88,25 @@ protected:
         DataValuesBetweenScenes::instance().stackScenes = std::move(history);
     }
     platform::SceneObject* Find(const char* name) { return fx.Engine().FindActiveObject(name); }
+    // Goes back the way of the test, then runs the frame that switches scenes.
     void PressBack() {
-        platform::SceneObject* back = Find("BackButton");
-        ASSERT_TRUE(back);
-        back->FindComponent<platform::Button>()->Click();
+        if (GetParam() == Way::Button) {
+            platform::SceneObject* back = Find("BackButton");
+            ASSERT_TRUE(back);
+            back->FindComponent<platform::Button>()->Click();
+        } else {
+            input.Script().Gesture(platform::ReaderGesture::Back);
+        }
         fx.RunFrames(1);
     }
     const std::string& Active() { return fx.Engine().ActiveSceneName(); }
     std::vector<std::string>& History() { return DataValuesBetweenScenes::instance().stackScenes; }
 
     testsupport::AppFixture fx;
+    apptest::TestTouches input{fx.Engine()};
 };
 
-TEST_F(BackButtonBehaviourTest, OnTheScreensWithAWayBackItReturnsToTheSceneLeft) {
+TEST_P(BackButtonBehaviourTest, OnTheScreensWithAWayBackItReturnsToTheSceneLeft) {
     for (const char* screen : {"HelpMain", "ContractScene", "AgradecimientostScene"}) {
         Show(screen, {"SplashScreen", "BilleteMain"});
         PressBack();
@@ -96,7 +118,7 @@ TEST_F(BackButtonBehaviourTest, OnTheScreensWithAWayBackItReturnsToTheSceneLeft)
     EXPECT_EQ(Active(), "HelpMain");
 }
 
-TEST_F(BackButtonBehaviourTest, ElsewhereItDoesNothing) {
+TEST_P(BackButtonBehaviourTest, ElsewhereItDoesNothing) {
     for (const char* screen : {"MainUI", "Tutorial", "SplashScreen"}) {
         Show(screen, {"ContractScene"});
         PressBack();
@@ -105,7 +127,7 @@ TEST_F(BackButtonBehaviourTest, ElsewhereItDoesNothing) {
     }
 }
 
-TEST_F(BackButtonBehaviourTest, OnTheBanknoteScreenTheElementPanelClosesFirstThenTheInformation) {
+TEST_P(BackButtonBehaviourTest, OnTheBanknoteScreenTheElementPanelClosesFirstThenTheInformation) {
     Show("BilleteMain", {"SplashScreen", "MainUI"});
     auto* element = Find("ElementoInfo")->FindComponent<FakePanel>();
     auto* information = Find("BilleteInfo")->FindComponent<FakePanel>();
@@ -128,18 +150,18 @@ TEST_F(BackButtonBehaviourTest, OnTheBanknoteScreenTheElementPanelClosesFirstThe
     EXPECT_THAT(History(), ElementsAre("SplashScreen", "MainUI"));
 }
 
-TEST_F(BackButtonBehaviourTest, OnTheARScreenAnOpenedElementIsPutBackFirst) {
+TEST_P(BackButtonBehaviourTest, OnTheARScreenAnOpenedElementIsPutBackFirst) {
     Show("ARScene", {"MainUI"});
     platform::Ref<FakeTouches> touches(Find("TouchesElementHandler")->FindComponent<FakeTouches>());
+    int stops = 0;
+    touches->stops = &stops;
     touches->panelOpen = true;
     PressBack();
-    EXPECT_EQ(touches->stops, 1);
+    EXPECT_EQ(stops, 1);
     EXPECT_EQ(Active(), "ARScene");
-    // The panel is closed now: the back step leaves the AR screen, stopping nothing. The scene
-    // goes at the end of the frame, so the handler is checked before it.
-    Find("BackButton")->FindComponent<platform::Button>()->Click();
-    EXPECT_EQ(touches->stops, 1);
-    fx.RunFrames(1);
+    // The panel is closed now: the back step leaves the AR screen, stopping nothing.
+    PressBack();
+    EXPECT_EQ(stops, 1);
     EXPECT_EQ(Active(), "MainUI");
     EXPECT_FALSE(touches) << "the AR screen and its touch handler are gone";
 
@@ -149,5 +171,13 @@ TEST_F(BackButtonBehaviourTest, OnTheARScreenAnOpenedElementIsPutBackFirst) {
     PressBack(); // without the touch handler: the back step
     EXPECT_EQ(Active(), "BilleteMain");
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, BackButtonBehaviourTest,
+                         testing::Values(Way::Button, Way::Key, Way::KeyWithReader),
+                         [](const testing::TestParamInfo<Way>& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
 
 } // namespace
