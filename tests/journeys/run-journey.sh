@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs one journey: the whole app headless through a script, in a fresh working folder.
 #
-#   run-journey.sh FAJOVIA SCRIPT WORKDIR
+#   run-journey.sh FAJOVIA SCRIPT WORKDIR [OPTION...]
 #
-# A first line "#! WORDS" adds program options (words split at spaces, never evaluated), e.g.
+# OPTIONs go to the program after the script's own (e.g. --screen 720x1280, to run one journey at
+# several screen sizes). A first line "#! WORDS" adds program options (words split at spaces, never evaluated), e.g.
 # "#! --fast --platform android --host https://127.0.0.1:9". The word "service" among them starts
 # the reference catalogue service (beside FAJOVIA in the build tree, on a free port, with the
 # test certificates of FAJOVIA_TEST_CERT_DIR or BUILD/test-certs, serving FAJOVIA_JOURNEY_CATALOGUE
@@ -13,13 +14,15 @@
 # or when it runs longer than FAJOVIA_JOURNEY_TIMEOUT seconds (default 300).
 set -euo pipefail
 
-if [ "$#" -ne 3 ]; then
-    echo "usage: run-journey.sh FAJOVIA SCRIPT WORKDIR" >&2
+if [ "$#" -lt 3 ]; then
+    echo "usage: run-journey.sh FAJOVIA SCRIPT WORKDIR [OPTION...]" >&2
     exit 2
 fi
 fajovia=$(realpath -e "$1")
 script=$(realpath -e "$2")
 workdir=$3
+shift 3
+extra_options=("$@")
 case "$workdir" in
 "" | "/" | ".")
     echo "run-journey.sh: refusing to use '$workdir' as the working folder" >&2
@@ -59,6 +62,8 @@ stop_service() {
     fi
 }
 trap stop_service EXIT
+
+options+=(${extra_options[@]+"${extra_options[@]}"})
 
 if [ "$with_service" = true ]; then
     service="$build_dir/tools/catalogue-service/fajovia-catalogue-service"

@@ -28,6 +28,19 @@ bool Finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+// Float sums land a few ulps past 0 or 1 (a text quad rounded to whole pixels gives 1.0000001);
+// such a coordinate is the edge. Anything further out is left for SDL to refuse.
+float SnapToEdge(float coordinate) {
+    constexpr float slack = 1.0e-4f;
+    if (coordinate < 0.0f && coordinate > -slack) {
+        return 0.0f;
+    }
+    if (coordinate > 1.0f && coordinate < 1.0f + slack) {
+        return 1.0f;
+    }
+    return coordinate;
+}
+
 // Maps points of a rectangle's own pixels (origin at its top-left corner) onto its corners.
 struct QuadFrame {
     Vec2 origin;
@@ -106,8 +119,13 @@ void SdlRenderer::EndFrame() {
 
 void SdlRenderer::DrawTriangles(Texture* texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices) {
+    Submit(texture, vertices, indices);
+}
+
+bool SdlRenderer::Submit(Texture* texture, std::span<const Vertex> vertices,
+                         std::span<const int> indices) {
     if (clip && (clip->width <= 0 || clip->height <= 0)) {
-        return; // an empty clip rectangle lets nothing through
+        return false; // an empty clip rectangle lets nothing through
     }
     std::size_t vertexCount = vertices.size();
     if (indices.empty()) {
@@ -117,16 +135,16 @@ void SdlRenderer::DrawTriangles(Texture* texture, std::span<const Vertex> vertic
                })) {
         LogError("triangles not drawn: their indices do not fit their " +
                  std::to_string(vertices.size()) + " vertices");
-        return;
+        return false;
     }
     if (vertexCount == 0) {
-        return;
+        return false;
     }
     SDL_Texture* native = nullptr;
     if (texture != nullptr) {
         native = textures->Get(*texture);
         if (native == nullptr) {
-            return;
+            return false;
         }
     }
     const Rect band = GuardBand(Width(), Height());
@@ -134,7 +152,7 @@ void SdlRenderer::DrawTriangles(Texture* texture, std::span<const Vertex> vertic
     for (std::size_t i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         if (!Finite(v.position) || !Finite(v.uv)) {
-            return; // nothing sensible can be drawn from broken coordinates
+            return false; // nothing sensible can be drawn from broken coordinates
         }
         beyondBand = beyondBand || !Inside(band, v.position);
     }
@@ -167,17 +185,38 @@ void SdlRenderer::DrawTriangles(Texture* texture, std::span<const Vertex> vertic
     sdlVertices.clear();
     for (std::size_t i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        sdlVertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+        // SDL refuses a whole draw for a texture coordinate outside 0..1; one that sums a hair
+        // past an edge is that edge.
+        sdlVertices.push_back({{v.position.x, v.position.y},
+                               ToSdl(v.color),
+                               {SnapToEdge(v.uv.x), SnapToEdge(v.uv.y)}});
     }
     if (sdlVertices.empty()) {
-        return;
+        return false; // wholly off the surface
     }
     int result = SDL_RenderGeometry(
         renderer, native, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
         indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     if (result != 0) {
         LogError(std::string("drawing triangles failed: ") + SDL_GetError());
+        return false;
     }
+    return true;
+}
+
+bool SdlRenderer::Reaches(Vec2 min, Vec2 max) const {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = static_cast<float>(Width());
+    float bottom = static_cast<float>(Height());
+    if (clip) {
+        left = std::max(left, static_cast<float>(clip->x));
+        top = std::max(top, static_cast<float>(clip->y));
+        right = std::min(right, static_cast<float>(clip->x + clip->width));
+        bottom = std::min(bottom, static_cast<float>(clip->y + clip->height));
+    }
+    return std::min(max.x, right) > std::max(min.x, left) &&
+           std::min(max.y, bottom) > std::max(min.y, top);
 }
 
 void SdlRenderer::DrawQuad(Texture* texture, const QuadCorners& corners, const UvRect& uv,
@@ -216,17 +255,17 @@ Vec2 SdlRenderer::MeasureText(std::string_view content, const TextStyle& style, 
                         style.wrap ? wrapWidth : 0.0f, HorizontalOf(style.alignment));
 }
 
-void SdlRenderer::DrawText(std::string_view content, const TextStyle& style, const Rect& rect) {
+bool SdlRenderer::DrawText(std::string_view content, const TextStyle& style, const Rect& rect) {
     QuadCorners corners{Vec2{rect.x, rect.y}, Vec2{rect.x + rect.width, rect.y},
                         Vec2{rect.x + rect.width, rect.y + rect.height},
                         Vec2{rect.x, rect.y + rect.height}};
-    DrawText(content, style, corners);
+    return DrawText(content, style, corners);
 }
 
-void SdlRenderer::DrawText(std::string_view content, const TextStyle& style,
+bool SdlRenderer::DrawText(std::string_view content, const TextStyle& style,
                            const QuadCorners& corners) {
     if (content.empty() || style.color.a <= 0.0f) {
-        return;
+        return false;
     }
     float width = Distance(corners[0], corners[1]);
     float height = Distance(corners[0], corners[3]);
@@ -234,7 +273,7 @@ void SdlRenderer::DrawText(std::string_view content, const TextStyle& style,
         text.Render(content, style.fontSize, style.bold, style.lineSpacing,
                     style.wrap ? width : 0.0f, HorizontalOf(style.alignment));
     if (!rendered.texture) {
-        return;
+        return false;
     }
     // The text's box in the rectangle's own pixels, placed by the alignment.
     Vec2 size = rendered.size;
@@ -279,16 +318,38 @@ void SdlRenderer::DrawText(std::string_view content, const TextStyle& style,
         x1 = std::min(x1, width);
         y1 = std::min(y1, height);
         if (x1 <= x0 || y1 <= y0) {
-            return;
+            return false;
         }
     }
-    float pictureWidth = static_cast<float>(picture.width);
-    float pictureHeight = static_cast<float>(picture.height);
-    UvRect uv{(x0 - left) / pictureWidth, (y0 - top) / pictureHeight, (x1 - x0) / pictureWidth,
-              (y1 - y0) / pictureHeight};
+    // Texture coordinates of the part shown, kept inside the picture: rounding `left` to a whole
+    // pixel makes (left + width) - left differ from the width by a rounding error.
+    const auto along = [](float offset, int extent) {
+        return std::clamp(offset / static_cast<float>(extent), 0.0f, 1.0f);
+    };
+    const float u0 = along(x0 - left, picture.width);
+    const float u1 = along(x1 - left, picture.width);
+    const float v0 = along(y0 - top, picture.height);
+    const float v1 = along(y1 - top, picture.height);
+    const UvRect uv{u0, v0, u1 - u0, v1 - v0};
     QuadFrame frame(corners, width, height);
     QuadCorners placed{frame(x0, y0), frame(x1, y0), frame(x1, y1), frame(x0, y1)};
-    DrawQuad(rendered.texture.get(), placed, uv, style.color);
+    Vec2 min = placed[0];
+    Vec2 max = placed[0];
+    for (const Vec2& corner : placed) {
+        min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
+        max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
+    }
+    if (!Reaches(min, max)) {
+        return false;
+    }
+    const Vertex vertices[4] = {
+        {placed[0], style.color, {uv.x, uv.y}},
+        {placed[1], style.color, {u1, uv.y}},
+        {placed[2], style.color, {u1, v1}},
+        {placed[3], style.color, {uv.x, v1}},
+    };
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    return Submit(rendered.texture.get(), vertices, indices);
 }
 
 Texture SdlRenderer::ReadPixels() {

@@ -36,8 +36,8 @@ public:
     void SetClipRect(std::optional<PixelRect> rect) override;
     std::optional<PixelRect> ClipRect() const override { return clip; }
     Vec2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth) override;
-    void DrawText(std::string_view text, const TextStyle& style, const Rect& rect) override;
-    void DrawText(std::string_view text, const TextStyle& style,
+    bool DrawText(std::string_view text, const TextStyle& style, const Rect& rect) override;
+    bool DrawText(std::string_view text, const TextStyle& style,
                   const QuadCorners& corners) override;
     Texture ReadPixels() override;
 
@@ -48,6 +48,11 @@ public:
     void Retarget(SDL_Renderer* newRenderer);
 
 private:
+    // DrawTriangles, telling whether SDL drew them.
+    bool Submit(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    // Whether some of the box from `min` to `max` lies on the surface, inside the clip rectangle.
+    bool Reaches(Vec2 min, Vec2 max) const;
+
     SDL_Renderer* renderer;
     std::unique_ptr<GpuTextureCache> textures;
     TextRenderer text;

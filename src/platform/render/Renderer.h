@@ -99,11 +99,13 @@ public:
     // The size the text takes when set with `style` in a rectangle `wrapWidth` wide (ignored
     // when the style does not wrap): the widest line by the height of all lines.
     virtual Vec2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth) = 0;
-    // Sets UTF-8 text in `rect` by `style`.
-    virtual void DrawText(std::string_view text, const TextStyle& style, const Rect& rect) = 0;
+    // Sets UTF-8 text in `rect` by `style`. Returns whether any of it reached the drawing
+    // surface: false when there was nothing to draw (an empty or wholly transparent text) or
+    // nothing of it could be drawn (outside the surface or the clip rectangle, or refused).
+    virtual bool DrawText(std::string_view text, const TextStyle& style, const Rect& rect) = 0;
     // The same in a turned or scaled rectangle given by its corners (top-left, top-right,
     // bottom-right, bottom-left); the layout uses the corners' distances as width and height.
-    virtual void DrawText(std::string_view text, const TextStyle& style,
+    virtual bool DrawText(std::string_view text, const TextStyle& style,
                           const QuadCorners& corners) = 0;
 
     // What has been drawn so far in this frame, as RGBA pixels.

@@ -3,6 +3,7 @@
 #include "platform/ar/TrackerError.h"
 #include "platform/script/ScriptVerbs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -134,10 +135,26 @@ void ParsePoints(ScriptCommand& command, int count, std::string_view rest) {
         throw ScriptError(command.line, command.name + " needs " + std::to_string(count) +
                                             " number" + (count == 1 ? "" : "s"));
     }
+    // A coordinate in pixels, or in percent of the screen when it ends in "%".
+    const auto coordinate = [&](std::string_view word, bool& inPercent) {
+        inPercent = word.size() > 1 && word.back() == '%';
+        if (!inPercent) {
+            return ParseNumber(word, command.line);
+        }
+        const float value = ParseNumber(word.substr(0, word.size() - 1), command.line);
+        if (value < 0.0f || value > 100.0f) {
+            throw ScriptError(command.line,
+                              "percent out of range (0 to 100): " + std::string(word));
+        }
+        return value;
+    };
     std::size_t i = 0;
     for (; i + 1 < words.size(); i += 2) {
-        command.points.push_back(
-            {ParseNumber(words[i], command.line), ParseNumber(words[i + 1], command.line)});
+        ScriptCommand::InPercent inPercent;
+        const float x = coordinate(words[i], inPercent.x);
+        const float y = coordinate(words[i + 1], inPercent.y);
+        command.points.push_back({x, y});
+        command.percent.push_back(inPercent);
     }
     if (i < words.size()) {
         command.seconds = ParseSeconds(words[i], command.line);
@@ -178,6 +195,20 @@ void ParseKeyValue(ScriptCommand& command, std::string_view rest) {
 }
 
 } // namespace
+
+Vec2 ScreenPoint(const ScriptCommand& command, std::size_t index, Vec2 screen) {
+    Vec2 point = command.points.at(index);
+    if (index < command.percent.size()) {
+        // 100% is the last pixel, not one past it.
+        if (command.percent[index].x) {
+            point.x = std::min(point.x / 100.0f * screen.x, screen.x - 1.0f);
+        }
+        if (command.percent[index].y) {
+            point.y = std::min(point.y / 100.0f * screen.y, screen.y - 1.0f);
+        }
+    }
+    return point;
+}
 
 std::string DecodeScriptText(std::string_view written) {
     written = Trim(written);

@@ -25,8 +25,16 @@ struct ScriptCommand {
     int line = 0;
     // The line as written, trimmed, for messages.
     std::string source;
-    // Positions of taps, holds and swipes (the start, then the end), in screen pixels.
+    // Positions of taps, holds and swipes (the start, then the end), in screen pixels; a
+    // coordinate written with "%" is that percentage of the screen's width or height instead
+    // (see ScreenPoint), so that one script serves every screen size.
     std::vector<Vec2> points;
+    struct InPercent {
+        bool x = false;
+        bool y = false;
+    };
+    // One per point.
+    std::vector<InPercent> percent;
     // Wait, hold and swipe durations and wait-scene / wait-text limits, in seconds.
     float seconds = 0.0f;
     // Frames to run, vibrations to expect.
@@ -46,6 +54,9 @@ struct ScriptError : std::runtime_error {
     ScriptError(int line, const std::string& message) : std::runtime_error(message), line(line) {}
     int line;
 };
+
+// Point `index` of the command in pixels of a screen of `screen` pixels.
+Vec2 ScreenPoint(const ScriptCommand& command, std::size_t index, Vec2 screen);
 
 // Reads one line; nothing for a blank line or a comment (first non-blank character '#'). Throws
 // ScriptError naming the problem for a line that is no command of ScriptUsage().

@@ -22,6 +22,7 @@
 #include <array>
 #include <climits>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -60,7 +61,7 @@ ScriptedInput& InputOf(ScriptRunner& runner) {
 // --- Input
 
 void Tap(ScriptRunner& runner, const ScriptCommand& command) {
-    runner.Tap(command.points[0]);
+    runner.Tap(ScreenPoint(command, 0, runner.Screen()));
 }
 
 void TapText(ScriptRunner& runner, const ScriptCommand& command) {
@@ -85,8 +86,8 @@ void TapObject(ScriptRunner& runner, const ScriptCommand& command) {
 }
 
 void Swipe(ScriptRunner& runner, const ScriptCommand& command) {
-    const Vec2 from = command.points.front();
-    const Vec2 to = command.points.back();
+    const Vec2 from = ScreenPoint(command, 0, runner.Screen());
+    const Vec2 to = ScreenPoint(command, command.points.size() - 1, runner.Screen());
     RequireOnScreen(from, runner.Screen());
     RequireOnScreen(to, runner.Screen());
     InputOf(runner).Swipe(from, to, command.seconds);
@@ -94,8 +95,9 @@ void Swipe(ScriptRunner& runner, const ScriptCommand& command) {
 }
 
 void Hold(ScriptRunner& runner, const ScriptCommand& command) {
-    RequireOnScreen(command.points.front(), runner.Screen());
-    InputOf(runner).Hold(command.points.front(), command.seconds);
+    const Vec2 at = ScreenPoint(command, 0, runner.Screen());
+    RequireOnScreen(at, runner.Screen());
+    InputOf(runner).Hold(at, command.seconds);
     runner.FinishInput();
 }
 
@@ -125,9 +127,43 @@ void WaitScene(ScriptRunner& runner, const ScriptCommand& command) {
     }
 }
 
+// The shown text containing `part` that was drawn in the last frame, else the first shown one.
+std::optional<ShownText> FindDrawnText(std::string_view part, Vec2 screen) {
+    std::optional<ShownText> first;
+    for (const ShownText& shown : ShownTexts(screen)) {
+        if (shown.text->text.find(part) == std::string::npos) {
+            continue;
+        }
+        if (shown.text->DrewLastTime()) {
+            return shown;
+        }
+        if (!first) {
+            first = shown;
+        }
+    }
+    return first;
+}
+
+// Shown and drawn: a text the layout shows must also have reached the screen's pixels.
+void RequireDrawnText(ScriptRunner& runner, std::string_view part) {
+    const std::optional<ShownText> found = FindDrawnText(part, runner.Screen());
+    if (!found) {
+        throw Failure(AnyTextContains(part) ? "only a hidden text contains it"
+                                            : "no shown text contains it");
+    }
+    if (!found->text->DrewLastTime()) {
+        throw Failure("shown, but no pixel of " + Quoted(found->text->text) + " was drawn");
+    }
+}
+
 void WaitText(ScriptRunner& runner, const ScriptCommand& command) {
-    if (!runner.RunUntil([&] { return FindShownText(command.text, runner.Screen()).has_value(); },
-                         command.seconds)) {
+    if (!runner.RunUntil(
+            [&] {
+                const std::optional<ShownText> found = FindDrawnText(command.text, runner.Screen());
+                return found && found->text->DrewLastTime();
+            },
+            command.seconds)) {
+        RequireDrawnText(runner, command.text);
         throw Failure("not shown after " + Seconds(command.seconds));
     }
 }
@@ -148,10 +184,7 @@ void ExpectScene(ScriptRunner& runner, const ScriptCommand& command) {
 }
 
 void ExpectText(ScriptRunner& runner, const ScriptCommand& command) {
-    if (!FindShownText(command.text, runner.Screen())) {
-        throw Failure(AnyTextContains(command.text) ? "only a hidden text contains it"
-                                                    : "no shown text contains it");
-    }
+    RequireDrawnText(runner, command.text);
 }
 
 void ExpectNoText(ScriptRunner& runner, const ScriptCommand& command) {
@@ -394,7 +427,9 @@ using S = ArgumentShape;
 // clang-format off
 const std::array verbs{
     ScriptVerb{"tap", S::Points, 2, {}, {},
-        "  tap X Y                   press and release at screen pixel X, Y\n", Tap},
+        "  tap X Y                   press and release at screen pixel X, Y (a coordinate\n"
+        "                            written N% is N percent of the screen's width or height)\n",
+        Tap},
     ScriptVerb{"tap-text", S::Text, 0, {}, {},
         "  tap-text TEXT             tap the shown text containing TEXT (or its button)\n",
         TapText},
@@ -414,14 +449,16 @@ const std::array verbs{
         "  wait-scene SECONDS NAME   run frames until NAME is the scene (fails after SECONDS)\n",
         WaitScene},
     ScriptVerb{"wait-text", S::SecondsThenText, 0, {}, {},
-        "  wait-text SECONDS TEXT    run frames until TEXT is shown (fails after SECONDS)\n",
+        "  wait-text SECONDS TEXT    run frames until TEXT is shown and drawn (fails after\n"
+        "                            SECONDS)\n",
         WaitText},
     ScriptVerb{"screenshot", S::File, 0, {}, {},
         "  screenshot FILE.png       save the screen, below the current folder\n", Screenshot},
     ScriptVerb{"expect-scene", S::Text, 0, {}, {},
         "  expect-scene NAME         the active scene is NAME\n", ExpectScene},
     ScriptVerb{"expect-text", S::Text, 0, {}, {},
-        "  expect-text TEXT          some shown text contains TEXT\n", ExpectText},
+        "  expect-text TEXT          some shown text contains TEXT, and some of it was\n"
+        "                            drawn in the last frame\n", ExpectText},
     ScriptVerb{"expect-no-text", S::Text, 0, {}, {},
         "  expect-no-text TEXT       no shown text contains TEXT\n", ExpectNoText},
     ScriptVerb{"expect-spoken", S::Text, 0, {}, {},

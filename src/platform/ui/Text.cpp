@@ -60,6 +60,7 @@ int Text::PixelFontSize(Renderer& renderer, const UiPlacement& placement) const 
 
 void Text::Draw(Renderer& renderer, const UiPlacement& placement, float groupAlpha) const {
     const Color drawColor = DrawColor(groupAlpha);
+    drewLastTime = false;
     if (text.empty() || drawColor.a <= 0.0f) {
         return;
     }
@@ -72,7 +73,8 @@ void Text::Draw(Renderer& renderer, const UiPlacement& placement, float groupAlp
     style.lineSpacing = lineSpacing;
     style.clipToRect = clipToRect;
     const std::array<Vec2, 4> corners = placement.ScreenCorners();
-    renderer.DrawText(text, style, QuadCorners{corners[0], corners[1], corners[2], corners[3]});
+    drewLastTime =
+        renderer.DrawText(text, style, QuadCorners{corners[0], corners[1], corners[2], corners[3]});
 }
 
 } // namespace platform

@@ -29,9 +29,17 @@ public:
 
     void Draw(Renderer& renderer, const UiPlacement& placement, float groupAlpha) const override;
 
+    // Whether the last time it was drawn some of it reached the screen (see Renderer::DrawText):
+    // a text that shows logically yet drew nothing is a fault a check can catch.
+    bool DrewLastTime() const { return drewLastTime; }
+
     // The size in screen pixels the text is set at, measured with `renderer` for best fit.
     int PixelFontSize(Renderer& renderer) const { return PixelFontSize(renderer, Placement()); }
     int PixelFontSize(Renderer& renderer, const UiPlacement& placement) const;
+
+private:
+    // Drawing is const; what it achieved is a record of the last frame, not part of the text.
+    mutable bool drewLastTime = false;
 };
 
 } // namespace platform

@@ -109,6 +109,42 @@ TEST_F(TextDrawingTest, CornersOfAnUprightRectangleDrawLikeTheRectangle) {
     EXPECT_EQ(renderer.ReadPixels().pixels, byRect.pixels);
 }
 
+TEST_F(TextDrawingTest, TextAtAnyFractionalPlaceIsDrawn) {
+    // Layouts scaled to a screen put texts at fractional pixels; rounding the glyphs to whole
+    // pixels must never make the renderer refuse the quad.
+    testsupport::LogCapture log;
+    TextStyle style;
+    style.fontSize = 31;
+    int refused = 0;
+    for (int step = 0; step < 200; ++step) {
+        const float x = 3.0f + 0.37f * static_cast<float>(step);
+        const float y = 5.0f + 0.13f * static_cast<float>(step % 50);
+        for (TextAlignment alignment : {TextAlignment::MiddleCenter, TextAlignment::UpperLeft}) {
+            style.alignment = alignment;
+            renderer.BeginFrame(Color::Black());
+            if (!renderer.DrawText("23 Sep 2021", style, Rect{x, y, 301.3f, 57.7f})) {
+                ++refused;
+            }
+        }
+    }
+    EXPECT_EQ(refused, 0);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+TEST_F(TextDrawingTest, SaysWhetherAnyOfTheTextReachedTheSurface) {
+    TextStyle style;
+    style.fontSize = 24;
+    renderer.BeginFrame(Color::Black());
+    EXPECT_TRUE(renderer.DrawText("Hola", style, Rect{10, 10, 200, 40}));
+    EXPECT_FALSE(renderer.DrawText("", style, Rect{10, 10, 200, 40}));
+    EXPECT_FALSE(renderer.DrawText("Hola", style, Rect{500, 10, 200, 40})) << "off the surface";
+    renderer.SetClipRect(PixelRect{0, 100, 400, 100});
+    EXPECT_FALSE(renderer.DrawText("Hola", style, Rect{10, 10, 200, 40})) << "clipped away";
+    EXPECT_TRUE(renderer.DrawText("Hola", style, Rect{10, 90, 200, 40})) << "partly inside";
+    style.color = Color(1, 1, 1, 0);
+    EXPECT_FALSE(renderer.DrawText("Hola", style, Rect{10, 120, 200, 40})) << "transparent";
+}
+
 class TextRendererTest : public testing::Test {
 protected:
     TextRenderer text{backendtest::FontPath()};

@@ -237,6 +237,21 @@ TEST_F(ScriptRunnerTest, ShownTextsPassAndMissingOnesFailWithTheirLine) {
               "error (line 7): tap-text Ninguno: no text on screen contains it\n");
 }
 
+TEST_F(ScriptRunnerTest, AShownTextOfWhichNoPixelWasDrawnFailsTheChecks) {
+    // Its rectangle reaches onto the screen, but its line sits at the rectangle's foot, below
+    // the screen's edge: the layout shows it, the screen does not.
+    Load([&](Scene& scene) {
+        Text& low = MakeText(MakeCanvas(scene), "Fecha 23 Sep 2021", {0, -320}, {300, 200});
+        low.alignment = TextAlignment::LowerLeft;
+        low.fontSize = 20;
+    });
+    EXPECT_FALSE(Run("expect-text 23 Sep\nwait-text 0.1 23 Sep\n"));
+    EXPECT_EQ(Output(), "expectation failed (line 1): expect-text 23 Sep: shown, but no pixel of "
+                        "\"Fecha 23 Sep 2021\" was drawn\n"
+                        "expectation failed (line 2): wait-text 0.1 23 Sep: shown, but no pixel "
+                        "of \"Fecha 23 Sep 2021\" was drawn\n");
+}
+
 TEST_F(ScriptRunnerTest, SwipesHoldsAndBackReachTheApp) {
     Load({});
     ASSERT_TRUE(Run("swipe 50 300 350 300 0.3\nhold 20 30 0.5\nback\n")) << Output();
@@ -244,6 +259,13 @@ TEST_F(ScriptRunnerTest, SwipesHoldsAndBackReachTheApp) {
     EXPECT_EQ(seen.ended, (std::vector<Vec2>{{350, 300}, {20, 30}}));
     EXPECT_EQ(seen.moved, 18);
     EXPECT_EQ(seen.gestures, (std::vector<ReaderGesture>{ReaderGesture::Back}));
+}
+
+TEST_F(ScriptRunnerTest, CoordinatesInPercentFollowTheScreen) {
+    Load({});
+    ASSERT_TRUE(Run("tap 50% 25%\nswipe 10% 100% 90 0% 0.1\nhold 0% 50 0.2\n")) << Output();
+    EXPECT_EQ(seen.began, (std::vector<Vec2>{{200, 150}, {40, 599}, {0, 50}}));
+    EXPECT_EQ(seen.ended, (std::vector<Vec2>{{200, 150}, {90, 0}, {0, 50}}));
 }
 
 TEST_F(ScriptRunnerTest, TapsOffTheScreenAreErrors) {
