@@ -32,7 +32,7 @@
 namespace {
 
 constexpr float fastFrameTime = 1.0f / 60.0f;
-// The window's height in points; its width follows the shape of the screen it stands for.
+// The window's height in points at first; its width follows the shape of the phone's screen.
 constexpr int windowHeightPoints = 800;
 
 enum ExitStatus { ok = 0, failed = 1, badInput = 2 };
@@ -160,7 +160,8 @@ platform::ScreenSize WindowPoints(platform::PixelSize screen) {
     return {std::max(200, static_cast<int>(width)), windowHeightPoints};
 }
 
-// A safe area given for the --screen size, scaled to the window's pixels.
+// A safe area given for the --screen size, scaled to another screen (the window's, when it
+// cannot show the phone's screen).
 platform::PixelRect ScaleArea(platform::PixelRect area, platform::PixelSize from,
                               platform::ScreenSize to) {
     const double sx = static_cast<double>(to.width) / from.width;
@@ -183,6 +184,8 @@ int RunWindow(const ProgramOptions& options) {
     try {
         platform::WindowOptions windowOptions;
         windowOptions.size = WindowPoints(options.device.screenSize);
+        // The app draws on the phone's screen; the window shows it scaled to fit.
+        windowOptions.screen = {options.device.screenSize.width, options.device.screenSize.height};
         window.emplace(windowOptions);
     } catch (const std::exception& error) {
         platform::LogError(std::string("fajovia: ") + error.what());

@@ -9,9 +9,10 @@ constexpr InputCollector::PointerId mousePointer = 0;
 
 } // namespace
 
-void SdlInputMapper::SetScreen(ScreenSize newDrawable, ScreenSize newWindow) {
+void SdlInputMapper::SetScreen(ScreenSize screen, ScreenSize newDrawable, ScreenSize newWindow) {
     drawable = {std::max(newDrawable.width, 1), std::max(newDrawable.height, 1)};
     window = {std::max(newWindow.width, 1), std::max(newWindow.height, 1)};
+    fit = FitScreen(screen, drawable);
 }
 
 Vec2 SdlInputMapper::MousePixels(int x, int y) const {
@@ -46,31 +47,51 @@ void SdlInputMapper::Handle(const SDL_Event& event) {
         // Touch screens also send made-up mouse events; their fingers are handled as touches.
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
             !mouseDown) {
-            mouseDown = true;
-            collector.PointerDown(mousePointer, MousePixels(event.button.x, event.button.y));
+            if (const auto at = fit.ToScreen(MousePixels(event.button.x, event.button.y))) {
+                mouseDown = true;
+                collector.PointerDown(mousePointer, *at);
+            }
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID && mouseDown) {
-            collector.PointerMove(mousePointer, MousePixels(event.motion.x, event.motion.y));
+            collector.PointerMove(mousePointer,
+                                  fit.ToScreenClamped(MousePixels(event.motion.x, event.motion.y)));
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
             mouseDown) {
             mouseDown = false;
-            collector.PointerUp(mousePointer, MousePixels(event.button.x, event.button.y));
+            collector.PointerUp(mousePointer,
+                                fit.ToScreenClamped(MousePixels(event.button.x, event.button.y)));
         }
         break;
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) {
+            break;
+        }
+        const auto at = fit.ToScreen(MousePixels(event.wheel.mouseX, event.wheel.mouseY));
+        // Turned towards the user (y below 0), the wheel reads on down: the content moves up.
+        const float notches =
+            event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+        if (at && notches != 0.0f) {
+            collector.Wheel(*at, -notches * wheelStepPixels);
+        }
+        break;
+    }
     case SDL_FINGERDOWN:
-        collector.PointerDown(TouchPointer(event.tfinger.touchId, event.tfinger.fingerId, true),
-                              TouchPixels(event.tfinger.x, event.tfinger.y));
+        if (const auto at = fit.ToScreen(TouchPixels(event.tfinger.x, event.tfinger.y))) {
+            collector.PointerDown(TouchPointer(event.tfinger.touchId, event.tfinger.fingerId, true),
+                                  *at);
+        }
         break;
     case SDL_FINGERMOTION: {
         InputCollector::PointerId pointer =
             TouchPointer(event.tfinger.touchId, event.tfinger.fingerId, false);
         if (pointer >= 0) {
-            collector.PointerMove(pointer, TouchPixels(event.tfinger.x, event.tfinger.y));
+            collector.PointerMove(
+                pointer, fit.ToScreenClamped(TouchPixels(event.tfinger.x, event.tfinger.y)));
         }
         break;
     }
@@ -78,7 +99,8 @@ void SdlInputMapper::Handle(const SDL_Event& event) {
         InputCollector::PointerId pointer =
             TouchPointer(event.tfinger.touchId, event.tfinger.fingerId, false);
         if (pointer >= 0) {
-            collector.PointerUp(pointer, TouchPixels(event.tfinger.x, event.tfinger.y));
+            collector.PointerUp(pointer,
+                                fit.ToScreenClamped(TouchPixels(event.tfinger.x, event.tfinger.y)));
             touchPointers.erase({event.tfinger.touchId, event.tfinger.fingerId});
         }
         break;

@@ -1,5 +1,6 @@
 #include "platform/backend/SdlRenderer.h"
 
+#include "platform/backend/ScreenFit.h"
 #include "platform/core/Log.h"
 #include "platform/render/TriangleClip.h"
 
@@ -113,8 +114,40 @@ void SdlRenderer::BeginFrame(const Color& clear) {
     SDL_RenderClear(renderer);
 }
 
+void SdlRenderer::DrawIntoScreen(SDL_Texture* screen) {
+    screenTarget = screen;
+    if (screen != nullptr) {
+        // The copy onto the output replaces what is there; the screen is opaque anyway.
+        SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(screen, SDL_ScaleModeLinear);
+    }
+    SDL_SetRenderTarget(renderer, screen);
+    SetClipRect(clip);
+}
+
 void SdlRenderer::EndFrame() {
+    if (screenTarget == nullptr) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    int screenWidth = 0;
+    int screenHeight = 0;
+    SDL_QueryTexture(screenTarget, nullptr, nullptr, &screenWidth, &screenHeight);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    const ScreenFit fit = FitScreen({screenWidth, screenHeight}, {outputWidth, outputHeight});
+    const SDL_FRect place{fit.origin.x, fit.origin.y, static_cast<float>(screenWidth) * fit.scale,
+                          static_cast<float>(screenHeight) * fit.scale};
+    SDL_RenderCopyF(renderer, screenTarget, nullptr, &place);
     SDL_RenderPresent(renderer);
+    // Back to the screen for the next frame, and for reading what this one drew.
+    SDL_SetRenderTarget(renderer, screenTarget);
+    SetClipRect(clip);
 }
 
 void SdlRenderer::DrawTriangles(Texture* texture, std::span<const Vertex> vertices,

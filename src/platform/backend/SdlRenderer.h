@@ -46,6 +46,11 @@ public:
     // Draws with another SDL renderer from now on (the old one may then be destroyed); texture
     // copies are made again on first use, the text cache stays.
     void Retarget(SDL_Renderer* newRenderer);
+    // From now on every frame is drawn into `screen`, a render-target texture standing for the
+    // phone's screen (Width and Height are its size, ReadPixels reads it), and EndFrame shows it
+    // as large as fits the output, centred on black (see FitScreen). Null draws straight into
+    // the output again. The texture must outlive its use here.
+    void DrawIntoScreen(SDL_Texture* screen);
 
 private:
     // DrawTriangles, telling whether SDL drew them.
@@ -54,6 +59,7 @@ private:
     bool Reaches(Vec2 min, Vec2 max) const;
 
     SDL_Renderer* renderer;
+    SDL_Texture* screenTarget = nullptr;
     std::unique_ptr<GpuTextureCache> textures;
     TextRenderer text;
     std::optional<PixelRect> clip;

@@ -44,39 +44,54 @@ WindowBackend::WindowBackend(const WindowOptions& options) {
         throw std::runtime_error("cannot draw in the window: " + error);
     }
     drawing = std::make_unique<SdlRenderer>(native, options.fontPath);
+    screen = {std::max(options.screen.width, 1), std::max(options.screen.height, 1)};
+    screenTexture = SDL_CreateTexture(native, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      screen.width, screen.height);
+    if (screenTexture != nullptr) {
+        drawing->DrawIntoScreen(screenTexture);
+    } else {
+        // The app still runs, on a screen as large as the window.
+        LogError(std::string("the window cannot show a phone screen (") + SDL_GetError() +
+                 "); drawing at the window's size");
+    }
     UpdateScreen();
 }
 
 WindowBackend::~WindowBackend() {
     drawing.reset();
+    if (screenTexture != nullptr) {
+        SDL_DestroyTexture(screenTexture);
+    }
     SDL_DestroyRenderer(native);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 ScreenSize WindowBackend::Screen() const {
-    return drawable;
+    return screenTexture != nullptr ? screen : drawable;
 }
 
 void WindowBackend::UpdateScreen() {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(native, &width, &height);
+    // The window's own pixels: while the screen texture is the target, the output size is its.
+    SDL_GetWindowSizeInPixels(window, &width, &height);
     int pointsWidth = 0;
     int pointsHeight = 0;
     SDL_GetWindowSize(window, &pointsWidth, &pointsHeight);
     drawable = {width, height};
-    mapper.SetScreen(drawable, {pointsWidth, pointsHeight});
+    mapper.SetScreen(Screen(), drawable, {pointsWidth, pointsHeight});
 }
 
 void WindowBackend::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            ScreenSize before = drawable;
+            const ScreenSize before = Screen();
             UpdateScreen();
-            if (!(drawable == before)) {
-                collector.ScreenResized(drawable);
+            // Only without the phone screen does the app's screen follow the window.
+            if (!(Screen() == before)) {
+                collector.ScreenResized(Screen());
             }
         }
         mapper.Handle(event);

@@ -1,6 +1,8 @@
-// The desktop window: resizable, phone-shaped by default, sharp on high-density screens (the
-// screen size is the drawable's size in pixels), with an accelerated renderer or SDL's software
-// one when no accelerated one is available. Mouse, touch and keys arrive through SdlInputMapper.
+// The desktop window: resizable, phone-shaped by default, with an accelerated renderer or SDL's
+// software one when no accelerated one is available. It shows the emulated phone screen (its
+// own pixels, 1080 x 1920 unless told otherwise) as large as fits the window, centred on black,
+// and maps mouse and touch positions back into it, so the app sees a phone's screen whatever the
+// window's size. Mouse, wheel, touch and keys arrive through SdlInputMapper.
 #pragma once
 
 #include "platform/backend/SdlInputMapper.h"
@@ -18,6 +20,8 @@ struct WindowOptions {
     std::string title = "Fajovia";
     // In window points; a high-density screen gives more pixels.
     ScreenSize size{450, 800};
+    // The phone screen the app draws on, in its pixels.
+    ScreenSize screen{1080, 1920};
     bool resizable = true;
     bool vsync = true;
     // Skip the accelerated renderer.
@@ -34,7 +38,10 @@ public:
     WindowBackend& operator=(const WindowBackend&) = delete;
 
     Renderer& GetRenderer() override { return *drawing; }
+    // The phone screen's size (WindowOptions::screen), whatever the window's.
     ScreenSize Screen() const override;
+    // Where the screen lies in the window's drawable pixels now.
+    ScreenFit Fit() const { return FitScreen(screen, drawable); }
     // Whether the renderer draws in software (the fallback, or asked for).
     bool Software() const { return software; }
     SDL_Window* NativeWindow() const { return window; }
@@ -49,9 +56,11 @@ private:
 
     SDL_Window* window = nullptr;
     SDL_Renderer* native = nullptr;
+    SDL_Texture* screenTexture = nullptr;
     std::unique_ptr<SdlRenderer> drawing;
     SdlInputMapper mapper{collector};
     bool software = false;
+    ScreenSize screen;
     ScreenSize drawable;
 };
 

@@ -32,6 +32,17 @@ struct Touch {
 // and the back gesture (Escape or the phone's back key).
 enum class ReaderGesture { Next, Previous, Activate, Back };
 
+// The mouse wheel over the screen in one frame: where the pointer is, and how far the content
+// under it should move, in screen pixels (positive: the content moves up, the way a finger
+// dragging it up moves it, to read further down).
+struct WheelScroll {
+    Vec2 position;
+    float pixels = 0.0f;
+};
+
+// What one notch of a mouse wheel scrolls, in screen pixels.
+inline constexpr float wheelStepPixels = 120.0f;
+
 struct ScreenSize {
     int width = 0;
     int height = 0;
@@ -72,6 +83,9 @@ public:
         return false;
     }
 
+    // The mouse wheel of this frame (its notches summed), if it turned.
+    const std::optional<WheelScroll>& Wheel() const { return wheel; }
+
     // Touches a stage of the input step took for itself (the screen reader's gestures): the UI
     // under the finger must not also act on them. Cleared with each new frame.
     bool TouchesTaken() const { return touchesTaken; }
@@ -100,6 +114,7 @@ private:
 
     std::vector<Touch> touches;
     std::vector<ReaderGesture> gestures;
+    std::optional<WheelScroll> wheel;
     Vec2 lastPrimaryPosition;
     bool quitRequested = false;
     bool touchesTaken = false;

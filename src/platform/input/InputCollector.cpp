@@ -44,6 +44,11 @@ void InputCollector::Gesture(ReaderGesture gesture) {
     pendingGestures.push_back(gesture);
 }
 
+void InputCollector::Wheel(Vec2 position, float pixels) {
+    const float earlier = pendingWheel ? pendingWheel->pixels : 0.0f;
+    pendingWheel = WheelScroll{position, earlier + pixels};
+}
+
 void InputCollector::RequestQuit() {
     quitRequested = true;
 }
@@ -151,6 +156,8 @@ void InputCollector::BuildFrame(double realTime) {
     }
     frame->gestures = std::move(pendingGestures);
     pendingGestures.clear();
+    frame->wheel = pendingWheel;
+    pendingWheel.reset();
     frame->quitRequested = quitRequested;
     frame->resized = pendingResize;
     frame->touchesTaken = false;

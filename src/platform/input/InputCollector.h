@@ -28,6 +28,9 @@ public:
     // Cancels every pointer that is down (the window lost focus, the app was paused).
     void CancelAll();
     void Gesture(ReaderGesture gesture);
+    // The wheel turned with the pointer at `position`, for `pixels` of content (see WheelScroll);
+    // the turns of one frame add up, at the last position.
+    void Wheel(Vec2 position, float pixels);
     void RequestQuit();
     void ScreenResized(ScreenSize size);
 
@@ -66,6 +69,7 @@ private:
 
     std::deque<Report> pending;
     std::vector<ReaderGesture> pendingGestures;
+    std::optional<WheelScroll> pendingWheel;
     std::vector<Finger> fingers;
     bool quitRequested = false;
     std::optional<ScreenSize> pendingResize;

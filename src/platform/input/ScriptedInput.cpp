@@ -23,6 +23,12 @@ void ScriptedInput::Gesture(ReaderGesture gesture) {
     actions.push_back(action);
 }
 
+void ScriptedInput::Wheel(Vec2 position, float pixels) {
+    Action action{Kind::Wheel, position, position, 0.0f, false};
+    action.wheelPixels = pixels;
+    actions.push_back(action);
+}
+
 void ScriptedInput::Step(float frameTime) {
     if (actions.empty()) {
         return;
@@ -30,6 +36,11 @@ void ScriptedInput::Step(float frameTime) {
     Action& action = actions.front();
     if (action.kind == Kind::Gesture) {
         collector.Gesture(action.gesture);
+        actions.pop_front();
+        return;
+    }
+    if (action.kind == Kind::Wheel) {
+        collector.Wheel(action.from, action.wheelPixels);
         actions.pop_front();
         return;
     }

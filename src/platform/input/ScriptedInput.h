@@ -20,6 +20,8 @@ public:
     // Press at `position`, keep still for `seconds`, release.
     void Hold(Vec2 position, float seconds);
     void Gesture(ReaderGesture gesture);
+    // Turns the mouse wheel at `position` by `pixels` (see WheelScroll), in one frame.
+    void Wheel(Vec2 position, float pixels);
 
     // Plays what is due in this frame; call once per frame before the collector builds it.
     // `frameTime` is the frame time, which turns seconds into frames.
@@ -29,7 +31,7 @@ public:
     void Clear() { actions.clear(); }
 
 private:
-    enum class Kind { Press, Gesture };
+    enum class Kind { Press, Gesture, Wheel };
     struct Action {
         Kind kind;
         Vec2 from;
@@ -37,6 +39,7 @@ private:
         float seconds = 0.0f;
         bool moves = false;
         ReaderGesture gesture = ReaderGesture::Next;
+        float wheelPixels = 0.0f;
         // Progress: frames played so far and the number of move frames once known.
         int frame = 0;
         int moveFrames = -1;

@@ -271,6 +271,19 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line, int lineNumb
     case ArgumentShape::Points:
         ParsePoints(command, row->numbers, rest);
         break;
+    case ArgumentShape::PointThenWhole: {
+        const std::vector<std::string_view> words = Words(rest);
+        if (words.size() != 3) {
+            throw ScriptError(lineNumber, command.name + " needs X Y and a whole number");
+        }
+        std::string point = std::string(words[0]) + " " + std::string(words[1]);
+        ParsePoints(command, 2, point);
+        command.number = WholeNumber(words[2]);
+        if (!command.number) {
+            throw ScriptError(lineNumber, "not a whole number: " + std::string(words[2]));
+        }
+        break;
+    }
     case ArgumentShape::Seconds:
         command.seconds = ParseSeconds(OnlyWord(command, rest, "1 number"), lineNumber);
         break;

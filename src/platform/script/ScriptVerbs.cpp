@@ -101,6 +101,13 @@ void Hold(ScriptRunner& runner, const ScriptCommand& command) {
     runner.FinishInput();
 }
 
+void Wheel(ScriptRunner& runner, const ScriptCommand& command) {
+    const Vec2 at = ScreenPoint(command, 0, runner.Screen());
+    RequireOnScreen(at, runner.Screen());
+    InputOf(runner).Wheel(at, static_cast<float>(*command.number) * wheelStepPixels);
+    runner.FinishInput();
+}
+
 void Back(ScriptRunner& runner, const ScriptCommand&) {
     InputOf(runner).Gesture(ReaderGesture::Back);
     runner.FinishInput();
@@ -439,6 +446,9 @@ const std::array verbs{
         "  swipe X1 Y1 X2 Y2 SECONDS drag in a straight line\n", Swipe},
     ScriptVerb{"hold", S::Points, 3, {}, {},
         "  hold X Y SECONDS          press, keep still, release\n", Hold},
+    ScriptVerb{"wheel", S::PointThenWhole, 0, {}, {},
+        "  wheel X Y NOTCHES         turn the mouse wheel over X, Y: positive notches read on\n"
+        "                            down (towards the user), negative ones back up\n", Wheel},
     ScriptVerb{"back", S::None, 0, {}, {},
         "  back                      the back gesture (Escape, the phone's back key)\n", Back},
     ScriptVerb{"wait", S::Seconds, 0, {}, {},

@@ -16,6 +16,9 @@ enum class ArgumentShape {
     Text,
     // `numbers` numbers: pairs of screen coordinates, then the seconds when the count is odd.
     Points,
+    // One pair of screen coordinates, then a whole number that may be negative (kept as the
+    // command's number).
+    PointThenWhole,
     Seconds,
     // A whole number from 0 up.
     Count,

@@ -33,6 +33,10 @@ void ScrollPanel::OnFrame() {
     if (!input || !content) {
         return;
     }
+    if (const auto& wheel = input->Wheel();
+        wheel && platform::EnsureUiRect(Object()).ContainsScreenPoint(wheel->position)) {
+        SetScrollOffset(offset + wheel->pixels * UnitsPerPixel());
+    }
     for (const platform::Touch& touch : input->Touches()) {
         if (touch.finger != 0) {
             continue;

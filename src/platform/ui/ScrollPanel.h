@@ -1,4 +1,5 @@
-// Lets a finger drag a text taller than its panel up and down inside the panel. The panel is the
+// Lets a finger drag, or the mouse wheel scroll, a text taller than its panel up and down inside
+// the panel. The panel is the
 // viewport (give it a RectMask so the text is clipped to it); the text's rectangle is anchored to
 // the panel's top edge and stretched across it, and its height follows the laid-out text.
 #pragma once
@@ -11,7 +12,7 @@ class ScrollPanel : public platform::Component {
 public:
     platform::Ref<platform::Text> content;
 
-    // Follows a drag that began over the panel.
+    // Follows a drag that began over the panel, and the wheel turned over it.
     void OnFrame() override;
     // Sizes the text to its lines and keeps the scroll inside its range.
     void OnLateFrame() override;

@@ -45,7 +45,8 @@ SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
 
 class SdlInputMapperTest : public testing::Test {
 protected:
-    SdlInputMapperTest() { mapper.SetScreen({900, 1600}, {450, 800}); }
+    // A phone screen as large as the window's drawable, which has two pixels per point.
+    SdlInputMapperTest() { mapper.SetScreen({900, 1600}, {900, 1600}, {450, 800}); }
 
     // Hands `events` to the mapper and builds the next frame.
     const Input& Frame(std::initializer_list<SDL_Event> events) {
@@ -78,6 +79,55 @@ TEST_F(SdlInputMapperTest, MouseDragIsOneFingerTouchInScreenPixels) {
     const Input& ended = Frame({MouseButton(SDL_MOUSEBUTTONUP, 120, 205)});
     EXPECT_EQ(ended.TouchAt(0).phase, TouchPhase::Up);
     EXPECT_EQ(Frame({}).TouchCount(), 0);
+}
+
+SDL_Event Wheel(float notches, int x, int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = static_cast<Sint32>(notches);
+    event.wheel.preciseY = notches;
+    event.wheel.direction = direction;
+    event.wheel.mouseX = x;
+    event.wheel.mouseY = y;
+    return event;
+}
+
+TEST_F(SdlInputMapperTest, APhoneScreenFittedIntoTheWindowGetsItsOwnPixels) {
+    // 1080 x 1920 in a 900 x 800 window: drawn 450 x 800 (5/12 of its size), 225 from the left.
+    mapper.SetScreen({1080, 1920}, {900, 800}, {900, 800});
+    const Input& began = Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 270, 80)});
+    ASSERT_EQ(began.TouchCount(), 1);
+    EXPECT_EQ(began.TouchAt(0).position, Vec2(108, 192));
+    // A drag of 100 window pixels is 240 of the phone's, as the app's thresholds expect.
+    EXPECT_EQ(Frame({MouseMotion(370, 80)}).TouchAt(0).movement, Vec2(240, 0));
+    // Leaving the screen, the finger stays on its edge.
+    EXPECT_EQ(Frame({MouseMotion(890, 900)}).TouchAt(0).position, Vec2(1079, 1919));
+    EXPECT_EQ(Frame({MouseButton(SDL_MOUSEBUTTONUP, 10, 10)}).TouchAt(0).position, Vec2(0, 24));
+    Frame({});
+
+    // Beside the screen, on the black, a press is no touch, nor is the release after it.
+    EXPECT_EQ(Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 400)}).TouchCount(), 0);
+    EXPECT_EQ(Frame({MouseButton(SDL_MOUSEBUTTONUP, 300, 400)}).TouchCount(), 0);
+    // A touch-screen finger there neither.
+    EXPECT_EQ(Frame({Finger(SDL_FINGERDOWN, 5, 0.05f, 0.5f)}).TouchCount(), 0);
+    const Input& finger = Frame({Finger(SDL_FINGERDOWN, 6, 0.5f, 0.5f)});
+    ASSERT_EQ(finger.TouchCount(), 1);
+    EXPECT_EQ(finger.TouchAt(0).position, Vec2(540, 960));
+}
+
+TEST_F(SdlInputMapperTest, TheWheelScrollsWhatIsUnderThePointer) {
+    mapper.SetScreen({1080, 1920}, {900, 800}, {900, 800});
+    // Towards the user the content moves up to read on; away from the user, back down.
+    const Input& down = Frame({Wheel(-1, 450, 400), Wheel(-2, 450, 410)});
+    ASSERT_TRUE(down.Wheel());
+    EXPECT_FLOAT_EQ(down.Wheel()->pixels, 3 * wheelStepPixels);
+    EXPECT_EQ(down.Wheel()->position, Vec2(540, 984));
+    EXPECT_FLOAT_EQ(Frame({Wheel(1, 450, 400)}).Wheel()->pixels, -wheelStepPixels);
+    EXPECT_FLOAT_EQ(Frame({Wheel(1, 450, 400, SDL_MOUSEWHEEL_FLIPPED)}).Wheel()->pixels,
+                    wheelStepPixels);
+    EXPECT_FALSE(Frame({}).Wheel()) << "a frame without turning";
+    EXPECT_FALSE(Frame({Wheel(-1, 100, 400)}).Wheel()) << "beside the screen";
+    EXPECT_EQ(Frame({Wheel(-1, 450, 400)}).TouchCount(), 0) << "the wheel is no finger";
 }
 
 TEST_F(SdlInputMapperTest, HoveringAndOtherButtonsMakeNoTouch) {

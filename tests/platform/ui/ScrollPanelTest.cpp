@@ -55,6 +55,23 @@ TEST_F(ScrollPanelTest, TextTallerThanThePanelCanBeDraggedWithinItsRange) {
     EXPECT_FLOAT_EQ(scroll->ScrollOffset(), scroll->MaxScrollOffset());
 }
 
+TEST_F(ScrollPanelTest, TheWheelScrollsTheTextUnderThePointerOnly) {
+    const auto turn = [this](platform::Vec2 at, float notches) {
+        backend.Script().Wheel(at, notches * platform::wheelStepPixels);
+        app.RunFrames(2);
+    };
+    turn({540, 900}, 2.0f);
+    EXPECT_NEAR(scroll->ScrollOffset(), 2.0f * platform::wheelStepPixels, 1.0f);
+    turn({540, 900}, -1.0f);
+    EXPECT_NEAR(scroll->ScrollOffset(), platform::wheelStepPixels, 1.0f);
+    turn({540, 900}, -5.0f);
+    EXPECT_FLOAT_EQ(scroll->ScrollOffset(), 0.0f) << "not above the top";
+    turn({200, 1850}, 3.0f); // over the accept button, below the panel
+    EXPECT_FLOAT_EQ(scroll->ScrollOffset(), 0.0f);
+    turn({540, 900}, 1000.0f);
+    EXPECT_FLOAT_EQ(scroll->ScrollOffset(), scroll->MaxScrollOffset()) << "not past the end";
+}
+
 TEST_F(ScrollPanelTest, DragsThatBeginOutsideThePanelDoNotScroll) {
     // The accept button sits below the panel.
     Drag({200, 1850}, {200, 1000});
