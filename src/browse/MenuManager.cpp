@@ -181,7 +181,8 @@ platform::Sequence MenuManager::FocusAfterBuild(bool afterStartSort) {
     pausedReader = false;
     const int index = DataValuesBetweenScenes::instance().lastBillIndexSelected;
     if (index >= 0 && index < static_cast<int>(Object().ChildCount())) {
-        reader->SetFocus(&Object().Child(static_cast<std::size_t>(index)));
+        // The screen says where the user is, then the note that has the focus.
+        reader->AnnounceScreen("Billetes", &Object().Child(static_cast<std::size_t>(index)));
     }
 }
 

@@ -95,8 +95,13 @@ ReaderManager_HelpMain::FocusNextFrame(platform::Ref<platform::SceneObject> text
     if (!reader) {
         co_return;
     }
-    if (platform::SceneObject* target = text.Get()) {
-        reader->SetFocus(target);
-    }
     reader->RecomputeReadingOrder();
+    if (platform::SceneObject* target = text.Get()) {
+        if (announced) {
+            reader->SetFocus(target);
+        } else {
+            announced = true;
+            reader->AnnounceScreen("Ayuda", target);
+        }
+    }
 }

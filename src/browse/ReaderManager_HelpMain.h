@@ -16,7 +16,8 @@ public:
     platform::Ref<HeaderManager> headerManager;
 
     // Closes the header's panels and, one frame later, focuses the first text of the topic
-    // shown (child 0 of child 0 of child 0 of the topic holds the texts).
+    // shown (child 0 of child 0 of child 0 of the topic holds the texts); the first time, the
+    // screen says where the user is before it ("Ayuda").
     void FocusArea();
 
     // With the screen reader on, registers the left-bound and right-bound handlers.
@@ -28,4 +29,6 @@ private:
     platform::Sequence FocusNextFrame(platform::Ref<platform::SceneObject> text);
     void LeftBorder();
     void RightBorder();
+
+    bool announced = false;
 };

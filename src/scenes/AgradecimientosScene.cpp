@@ -3,6 +3,7 @@
 #include "browse/CanvasHelper.h"
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
+#include "platform/reader/ScreenArrival.h"
 #include "platform/ui/Text.h"
 #include "scenes/HeaderBar.h"
 #include "scenes/SceneKit.h"
@@ -18,7 +19,13 @@ void BuildAgradecimientos(platform::Scene& scene) {
         scenekit::Place::Stretch({0, 0}, {1, 1}, {60, 40}, {60, headerBarHeight + 40}));
     const TopicPage page = MakeTopicPage(content, thanks);
     page.title.Object().Attach<platform::AccessibleElement>();
-    page.body.Object().Attach<platform::AccessibleElement>();
+    for (platform::Text* paragraph : page.paragraphs) {
+        paragraph->Object().Attach<platform::AccessibleElement>();
+    }
 
     BuildHeaderBar(scene, {"", true});
+
+    auto& arrival = scene.CreateObject("ReaderArrival").Attach<platform::ScreenArrival>();
+    arrival.where = "Agradecimientos";
+    arrival.firstFocus = page.title.Object();
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/media/ResourceTextures.h"
 #include "platform/reader/AccessibleElement.h"
+#include "platform/reader/ReadingScope.h"
 #include "platform/scene3d/Material.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
@@ -55,10 +56,17 @@ constexpr float sideMargin = 20.0f;
 // What the flip button adds on either side of the note: its 20-unit gap and 120-unit width.
 constexpr float flipButtonReach = 140.0f;
 
-// Reading order: the visible side's markers first, then the flip and UV buttons, the title and
-// the note's sides; the rest of the screen follows by position. Swiping back past the first of
-// them is what the viewer's reader rules handle.
-enum ReadingPlace : int { markers = 0, flipButton = 1, uvButton = 2, title = 3, sides = 4 };
+// Reading order, forwards: the title, the side that shows, its markers (top to bottom, left to
+// right), the flip, information and UV buttons; the header follows by position. Swiping back
+// past the title is what the viewer's reader rules handle (it leads to the help button).
+enum ReadingPlace : int {
+    title = 0,
+    sides = 1,
+    markers = 2,
+    flipButton = 3,
+    infoButton = 4,
+    uvButton = 5
+};
 
 platform::AccessibleElement& MakeAccessible(platform::SceneObject& object,
                                             platform::AccessibleKind kind, std::string label = {},
@@ -288,7 +296,8 @@ void BuildBilleteMain(platform::Scene& scene) {
 
     platform::Button& info = MakeIconButton(
         content, "b_info", Place::At({0.5f, 0.42f}, {-130, 0}, {140, 140}), "Icons/Info");
-    MakeAccessible(info.Object(), platform::AccessibleKind::Button, "Información del billete");
+    MakeAccessible(info.Object(), platform::AccessibleKind::Button, "Información del billete",
+                   ReadingPlace::infoButton);
     info.onClick.Add(billeteInfo, [](BilleteInfo& panel) { panel.ShowsBillInformation(true); });
 
     platform::Button& uv = MakeIconButton(
@@ -314,6 +323,11 @@ void BuildBilleteMain(platform::Scene& scene) {
 
     elementoInfo.Object().SetChildIndex(content.ChildCount());
     billeteInfo.Object().SetChildIndex(content.ChildCount());
+    // Open, either panel keeps the reader's focus to itself and the header (whose back button
+    // closes it): the note and its buttons behind it are not on the way.
+    for (platform::SceneObject* panel : {&elementoInfo.Object(), &billeteInfo.Object()}) {
+        panel->Attach<platform::ReadingScope>().alsoReadable = {header.root};
+    }
     elementoInfo.Object().SetActive(false);
     billeteInfo.Object().SetActive(false);
 

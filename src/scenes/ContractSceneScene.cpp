@@ -3,8 +3,10 @@
 #include "app/ContractButtonScript.h"
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
+#include "platform/reader/ScreenArrival.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ParagraphColumn.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollPanel.h"
@@ -38,17 +40,24 @@ void BuildContractScene(platform::Scene& scene) {
         *BuildHeaderBar(scene, HeaderBarOptions{"Términos y condiciones", true}).root;
     header.SetActive(false);
 
-    // The terms, scrolled by dragging inside the panel; the button script moves its top edge.
+    // The terms, one text per paragraph (each a stop of the screen reader), scrolled by dragging
+    // or the wheel inside the panel; the button script moves the panel's top edge.
     platform::SceneObject& panel =
         scenekit::MakeRect(canvas, "Panel", Place::Stretch({0, 0.14f}, {1, 1}, {60, 20}, {60, 35}));
     panel.Attach<platform::RectMask>();
-    platform::Text& terms = scenekit::MakeText(
-        panel, "Terminos", Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1600}},
-        scenekit::LoadResourceText("Texts/Terminos"), 36, ink, platform::TextAlignment::UpperLeft);
-    terms.wrap = true;
-    terms.lineSpacing = 1.15f;
-    MakeAccessible(terms.Object(), platform::AccessibleKind::Label);
-    panel.Attach<ScrollPanel>().content = terms;
+    platform::SceneObject& terms =
+        scenekit::MakeRect(panel, "Terminos", Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1600}});
+    platform::ParagraphStyle style;
+    style.fontSize = 36;
+    style.color = ink;
+    style.lineSpacing = 1.15f;
+    const std::vector<platform::Text*> paragraphs =
+        terms.Attach<platform::ParagraphColumn>().SetText(
+            scenekit::LoadResourceText("Texts/Terminos"), style);
+    for (platform::Text* paragraph : paragraphs) {
+        MakeAccessible(paragraph->Object(), platform::AccessibleKind::Label);
+    }
+    panel.Attach<ScrollPanel>().content = terms.FindComponent<platform::UiRect>();
 
     platform::Button& button =
         scenekit::MakeButton(canvas, "ContractButton", Place::At({0.5f, 0}, {0, 135}, {620, 140}),
@@ -58,4 +67,10 @@ void BuildContractScene(platform::Scene& scene) {
     contract.header = header;
     contract.panel = panel;
     button.onClick.Add(contract, &ContractButtonScript::OnClickButton);
+
+    auto& arrival = scene.CreateObject("ReaderArrival").Attach<platform::ScreenArrival>();
+    arrival.where = "Términos y condiciones";
+    if (!paragraphs.empty()) {
+        arrival.firstFocus = paragraphs.front()->Object();
+    }
 }

@@ -9,6 +9,7 @@
 #include "browse/HeaderTouchHandler.h"
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
+#include "platform/reader/ReadingScope.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -167,6 +168,9 @@ HeaderBar BuildHeaderBar(platform::Scene& scene, const HeaderBarOptions& options
                                                                   &HeaderManager::HidePanels);
         }
     }
+    // An open panel keeps the reader's focus to its entries and the button that closes it.
+    mainMenu.Attach<platform::ReadingScope>().alsoReadable = {&menu.Object()};
+    helpMenu.Attach<platform::ReadingScope>().alsoReadable = {&help.Object()};
     SetPanelShown(mainMenu, false);
     SetPanelShown(helpMenu, false);
     manager.helpButton = &help.Object();

@@ -37,7 +37,10 @@ platform::SceneObject& Topic(platform::SceneObject& workArea, std::string name,
 
     const TopicPage page = MakeTopicPage(content, topic);
     Readable(page.title.Object(), 0);
-    Readable(page.body.Object(), 1);
+    int position = 0;
+    for (platform::Text* paragraph : page.paragraphs) {
+        Readable(paragraph->Object(), ++position);
+    }
     // The work area shows the chosen topic when it starts.
     area.SetActive(false);
     return area;

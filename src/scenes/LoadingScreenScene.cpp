@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
+#include "platform/reader/ScreenArrival.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
@@ -26,6 +27,8 @@ void BuildLoadingScreen(platform::Scene& scene) {
         "No fue posible mostrar los billetes.\nInténtelo de nuevo en un momento.", 48,
         Color::White());
     message.Object().Attach<platform::AccessibleElement>();
+    scene.CreateObject("ReaderArrival").Attach<platform::ScreenArrival>().firstFocus =
+        message.Object();
 
     platform::Button& retry = scenekit::MakeButton(
         safeArea, "RetryButton", Place::At({0.5f, 0.5f}, {0, -120}, {600, 140}), {},

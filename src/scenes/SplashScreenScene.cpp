@@ -3,6 +3,7 @@
 #include "app/AlertPopup.h"
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
+#include "platform/reader/ReadingScope.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerRouter.h"
@@ -64,6 +65,8 @@ platform::SceneObject& BuildAlert(platform::SceneObject& canvas) {
     MakeAccessible(update.Object(), platform::AccessibleKind::Button);
     MakeAccessible(later.Object(), platform::AccessibleKind::Button);
 
+    // Shown, the dialog keeps the reader's focus to itself.
+    alert.Attach<platform::ReadingScope>();
     auto& popup = alert.Attach<AlertPopup>();
     popup.text = title;
     popup.textButtonUpdate = update.Object().FindChild("Text")->FindComponent<platform::Text>();

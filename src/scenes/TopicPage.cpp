@@ -1,8 +1,10 @@
 #include "scenes/TopicPage.h"
 
+#include "platform/ui/ParagraphColumn.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollPanel.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "scenes/SceneKit.h"
 
 namespace {
@@ -20,11 +22,16 @@ TopicPage MakeTopicPage(platform::SceneObject& content, const TopicText& text) {
     platform::SceneObject& scroll =
         scenekit::MakeRect(content, "Scroll", Place::Stretch({0, 0}, {1, 1}, {0, 0}, {0, 140}));
     scroll.Attach<platform::RectMask>();
-    platform::Text& body =
-        scenekit::MakeText(scroll, "BodyText", Place::Stretch({0, 1}, {1, 1}, {0, -100}, {0, 0}),
-                           text.body, 38, bodyColor, platform::TextAlignment::UpperLeft);
-    body.Rect().SetPivot({0.5f, 1});
-    body.lineSpacing = 1.15f;
-    scroll.Attach<ScrollPanel>().content = body;
-    return {title, body};
+    platform::SceneObject& body =
+        scenekit::MakeRect(scroll, "BodyText", Place::Stretch({0, 1}, {1, 1}, {0, -100}, {0, 0}));
+    platform::UiRect& column = *body.FindComponent<platform::UiRect>();
+    column.SetPivot({0.5f, 1});
+    platform::ParagraphStyle style;
+    style.fontSize = 38;
+    style.color = bodyColor;
+    style.lineSpacing = 1.15f;
+    std::vector<platform::Text*> paragraphs =
+        body.Attach<platform::ParagraphColumn>().SetText(text.body, style);
+    scroll.Attach<ScrollPanel>().content = column;
+    return {title, std::move(paragraphs)};
 }

@@ -1,9 +1,12 @@
 // The layout the help topics and the thanks screen share: a bold title with the body below it,
-// scrolling inside a masked panel, dark text on a light paper background.
+// one text per paragraph (each a stop of the screen reader), scrolling inside a masked panel,
+// dark text on a light paper background.
 #pragma once
 
 #include "platform/math/Color.h"
 #include "scenes/TopicText.h"
+
+#include <vector>
 
 namespace platform {
 class SceneObject;
@@ -14,8 +17,10 @@ inline constexpr platform::Color topicPaperColor = platform::Color::FromBytes(24
 
 struct TopicPage {
     platform::Text& title;
-    platform::Text& body;
+    // The body's paragraphs, in order.
+    std::vector<platform::Text*> paragraphs;
 };
 
-// Fills `content` with the page: the title as "TitleText", then "Scroll" holding "BodyText".
+// Fills `content` with the page: the title as "TitleText", then "Scroll" holding "BodyText",
+// whose children are the body's paragraphs.
 TopicPage MakeTopicPage(platform::SceneObject& content, const TopicText& text);

@@ -4,6 +4,8 @@
 #include "app/SceneManagerClass.h"
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
+#include "platform/reader/ReadingScope.h"
+#include "platform/reader/ScreenArrival.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerRouter.h"
@@ -94,6 +96,8 @@ platform::SceneObject& BuildQuestion(platform::SceneObject& canvas, SceneManager
                              "No, ya no mostrarlo", 46, buttonGrey, Color::White());
     MakeAccessible(yes.Object(), platform::AccessibleKind::Button);
     MakeAccessible(no.Object(), platform::AccessibleKind::Button);
+    // The question covers the tutorial: the reader stays on it and its two answers.
+    filter.Attach<platform::ReadingScope>();
     auto& answers = filter.Attach<ButtonBehaviour>();
     answers.sceneManagerClass = navigation;
     yes.onClick.Add(answers, &ButtonBehaviour::acceptButton);
@@ -165,4 +169,8 @@ void BuildTutorial(platform::Scene& scene) {
     ready.opaqueFilter = question;
     block.ready->FindComponent<platform::Button>()->onClick.Add(
         ready, &ReadyButtonBehaviour::onClickButton);
+
+    auto& arrival = scene.CreateObject("ReaderArrival").Attach<platform::ScreenArrival>();
+    arrival.where = "Tutorial";
+    arrival.firstFocus = block.info->titleText->Object();
 }

@@ -3,6 +3,7 @@
 #include "app/DataValuesBetweenScenes.h"
 #include "app/SceneManagerClass.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ParagraphColumn.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/ContractSceneScene.h"
@@ -120,8 +121,13 @@ TEST_F(ContractButtonScriptTest, BackButtonOfTheReviewReturnsToTheScreenLeft) {
 
 TEST_F(ContractButtonScriptTest, TermsComeFromTheBuiltInText) {
     Open(0, true);
-    const auto* terms = script->panel->FindChild("Terminos")->FindComponent<platform::Text>();
-    EXPECT_EQ(terms->text.rfind("Términos y condiciones de uso", 0), 0u);
+    const auto* column =
+        script->panel->FindChild("Terminos")->FindComponent<platform::ParagraphColumn>();
+    ASSERT_NE(column, nullptr);
+    // One text a paragraph: the title, then the numbered sections.
+    ASSERT_GT(column->Paragraphs().size(), 5u);
+    EXPECT_EQ(column->Paragraphs()[0]->text, "Términos y condiciones de uso");
+    EXPECT_EQ(column->Paragraphs()[1]->text.rfind("1. Objeto de la aplicación", 0), 0u);
 }
 
 TEST_F(ContractButtonScriptTest, MissingPanelIsReportedAndTheAnswerKept) {

@@ -115,7 +115,8 @@ TEST_F(HelpAreaReaderTest, TheTitleOfTheTopicGetsTheFocusAFrameAfterTheSwitch) {
     ASSERT_TRUE(reader->FocusedObject());
     EXPECT_EQ(reader->FocusedObject()->Name(), "TitleText");
     EXPECT_TRUE(reader->FocusedObject()->IsDescendantOf(*Find("AreaMore")));
-    EXPECT_EQ(browsetest::Spoken().back(), "Más");
+    // Arriving, the screen says where the user is, then the topic; a switch says the topic.
+    EXPECT_EQ(browsetest::Spoken().back(), "Ayuda. Más");
 
     auto* header = Find("HeaderBar")->FindComponent<HeaderManager>();
     header->ShowMainMenuPanel();

@@ -267,7 +267,8 @@ TEST_F(MainUIReaderTest, TheFocusGoesToTheLastNoteAfterAFrameAndTheTouchHandlers
     EXPECT_FALSE(Carousel().FindComponent<Trevlin::SwipeHandler>()->Enabled());
     EXPECT_FALSE(Carousel().FindComponent<Trevlin::CarouselTouchHandler>()->handleTouches);
     ASSERT_EQ(reader->FocusedObject(), &Item(0).Object());
-    EXPECT_EQ(browsetest::Spoken().back(), "Billete de 50 pesos");
+    // The screen says where the user is, then the note.
+    EXPECT_EQ(browsetest::Spoken().back(), "Billetes. Billete de 50 pesos");
     std::vector<std::string> labels;
     for (platform::AccessibleElement* element : reader->ReadingOrder()) {
         labels.push_back(element->SpokenLabel());

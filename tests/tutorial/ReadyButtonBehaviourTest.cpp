@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,32 @@ TEST_F(ReadyButtonBehaviourTest, ReaderBoundariesNoLongerPage) {
     reader->Previous();
     app.Settle();
     EXPECT_EQ(app.Pager().CurrentIndex(), 3);
+}
+
+TEST_F(ReadyButtonBehaviourTest, TheQuestionKeepsTheReadersFocusToItself) {
+    auto reader = platform::InstallScreenReader(true);
+    app.Open();
+    for (int i = 0; i < 3; ++i) {
+        reader->SetFocus(app.Pager().textDescription.Get());
+        reader->Next();
+        app.Settle();
+    }
+    app.Info().buttonReady->FindComponent<platform::Button>()->Click();
+    ASSERT_TRUE(reader->FocusedObject()->IsDescendantOf(Question()));
+    // Whichever way the user swipes, the tutorial's page behind the question is not on the way.
+    std::vector<std::string> reached;
+    for (int i = 0; i < 5; ++i) {
+        reader->Next();
+        reached.push_back(reader->FocusedObject()->Name());
+        EXPECT_TRUE(reader->FocusedObject()->IsDescendantOf(Question())) << reached.back();
+    }
+    for (int i = 0; i < 5; ++i) {
+        reader->Previous();
+        EXPECT_TRUE(reader->FocusedObject()->IsDescendantOf(Question()))
+            << reader->FocusedObject()->Name();
+    }
+    EXPECT_EQ(reached.front(), "BotonSi");
+    EXPECT_EQ(reached.back(), "BotonNo");
 }
 
 struct AnswerCase {

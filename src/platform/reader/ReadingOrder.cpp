@@ -3,6 +3,7 @@
 #include "platform/reader/AccessibleElement.h"
 #include "platform/scene3d/QuadRenderer.h"
 #include "platform/scene3d/SceneCamera.h"
+#include "platform/ui/ScrollPanel.h"
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>
@@ -47,27 +48,51 @@ std::optional<ScreenPlace> SeenByCamera(const SceneObject& place) {
     return ScreenPlace{{point.x, point.y}, {point.x, point.y}};
 }
 
-// Sort key: manual ones first, then placed ones by line and column, then the unplaced.
+// Sort key: manual ones first, then placed ones by line and column, then the unplaced. An
+// element inside a scroll panel is placed where the panel is, and among the panel's elements by
+// its own line and column: a long text reads whole before what lies below its panel, however
+// far down its last paragraphs run.
 struct OrderKey {
     int group = 0;
     float line = 0.0f;
     float column = 0.0f;
     int manual = 0;
-    auto Tie() const { return std::tie(group, manual, line, column); }
+    float innerLine = 0.0f;
+    float innerColumn = 0.0f;
+    auto Tie() const { return std::tie(group, manual, line, column, innerLine, innerColumn); }
 };
+
+// Whole pixels, so that elements on one line that differ by a rounding error still read left to
+// right.
+Vec2 Rounded(Vec2 point) {
+    return {std::round(point.x), std::round(point.y)};
+}
 
 OrderKey KeyOf(AccessibleElement& element) {
     if (element.manualPosition >= 0) {
-        return {0, 0.0f, 0.0f, element.manualPosition};
+        // Elements sharing a position read by their place when they are UI (the markers on a
+        // note, top to bottom); 3D ones keep the order they came in (the carousel's notes, whose
+        // quads sit at different heights).
+        OrderKey key{0, 0.0f, 0.0f, element.manualPosition};
+        if (const UiRect* rect = element.PlaceObject().FindComponent<UiRect>()) {
+            const Vec2 at = Rounded(BoxAround(rect->ScreenCorners()).min);
+            key.line = 1.0f;
+            key.innerLine = at.y;
+            key.innerColumn = at.x;
+        }
+        return key;
     }
     const std::optional<ScreenPlace> place = ScreenPlaceOf(element);
     // A point the camera cannot project reads last rather than upset the sort.
     if (!place || !std::isfinite(place->min.x) || !std::isfinite(place->min.y)) {
         return {2, 0.0f, 0.0f, 0};
     }
-    // Whole pixels, so that elements on one line that differ by a rounding error still read
-    // left to right.
-    return {1, std::round(place->min.y), std::round(place->min.x), 0};
+    const Vec2 own = Rounded(place->min);
+    if (const auto* panel = element.PlaceObject().FindComponentAbove<ScrollPanel>()) {
+        const Vec2 at = Rounded(BoxAround(EnsureUiRect(panel->Object()).ScreenCorners()).min);
+        return {1, at.y, at.x, 0, own.y, own.x};
+    }
+    return {1, own.y, own.x, 0};
 }
 
 } // namespace

@@ -52,13 +52,19 @@ public:
     // Focuses the accessible element on `object` (or its first accessible descendant) and reads
     // it; nothing happens when there is none or it is not active.
     virtual void SetFocus(SceneObject* object) = 0;
+    // Focuses like SetFocus and says `where` first, in the same utterance ("Términos y
+    // condiciones. Términos y condiciones de uso"): how a screen that opens says where the user
+    // is. Without an element to focus it says `where` alone.
+    virtual void AnnounceScreen(std::string_view where, SceneObject* first) = 0;
     virtual SceneObject* FocusedObject() const = 0;
     virtual AccessibleElement* FocusedElement() const = 0;
     virtual void ReadFocusedElement() = 0;
-    // Rebuilds the reading order, of the elements below `root` first when one is given (the
-    // rest of the screen follows), else of the whole screen.
+    // From now on (until the scene changes or the next call) the elements below `root` come
+    // first in the reading order, the rest of the screen after them; without a root, the whole
+    // screen in its order. The order itself is made afresh for every gesture, so that it always
+    // holds what the screen shows; while a ReadingScope is shown, it holds only that scope's.
     virtual void RecomputeReadingOrder(SceneObject* root = nullptr) = 0;
-    // The current reading order (active elements only).
+    // The reading order as the screen is now (elements the reader may stop on only).
     virtual std::vector<AccessibleElement*> ReadingOrder() = 0;
 
     // --- Gestures (also what the keyboard and touch swipes call)

@@ -4,7 +4,10 @@
 #include "platform/core/ErrorBoundary.h"
 #include "platform/core/Services.h"
 #include "platform/reader/ReadingOrder.h"
+#include "platform/reader/ReadingScope.h"
 #include "platform/reader/Speech.h"
+#include "platform/ui/ScrollPanel.h"
+#include "platform/ui/UiRect.h"
 
 #include <algorithm>
 
@@ -87,7 +90,9 @@ void StandardScreenReader::OnSceneChanged(Engine& engine) {
         DropFocus();
     }
     std::erase_if(order, stale);
-    orderBuilt = !order.empty();
+    if (orderRoot && &orderRoot->OwnerScene() != &engine.ActiveScene()) {
+        orderRoot.Reset();
+    }
 }
 
 void StandardScreenReader::DropFocus() {
@@ -164,10 +169,31 @@ void StandardScreenReader::SetFocus(SceneObject* object) {
     InitializeOnce(*element);
     if (Includes(*element)) {
         MoveFocus(element);
+        // Where the focus now is in the order, for a gesture that comes after the element went.
+        CurrentOrder();
     }
 }
 
-void StandardScreenReader::MoveFocus(AccessibleElement* element) {
+void StandardScreenReader::AnnounceScreen(std::string_view where, SceneObject* first) {
+    FollowEngine();
+    AccessibleElement* element =
+        first != nullptr ? first->FindComponentBelow<AccessibleElement>() : nullptr;
+    if (element != nullptr) {
+        InitializeOnce(*element);
+    }
+    bool included = false;
+    if (element != nullptr) {
+        RunGuarded("screen reader", [&] { included = Includes(*element); });
+    }
+    if (included) {
+        MoveFocus(element, where);
+        CurrentOrder();
+    } else if (IsActive()) {
+        Speak(where, SpeechPriority::Interruptible);
+    }
+}
+
+void StandardScreenReader::MoveFocus(AccessibleElement* element, std::string_view preface) {
     AccessibleElement* previous = focused.Get();
     focused = element;
     if (previous != nullptr && previous != element) {
@@ -176,7 +202,24 @@ void StandardScreenReader::MoveFocus(AccessibleElement* element) {
     if (previous != element) {
         RunGuarded("screen reader", [&] { element->HoverHighlight(true); });
     }
-    ReadFocusedElement();
+    // What is read must be on screen: a paragraph further down a long text scrolls up.
+    if (ScrollPanel* panel = element->PlaceObject().FindComponentAbove<ScrollPanel>(true)) {
+        if (const UiRect* rect = element->PlaceObject().FindComponent<UiRect>()) {
+            RunGuarded("screen reader", [&] { panel->Reveal(*rect); });
+        }
+    }
+    if (preface.empty()) {
+        ReadFocusedElement();
+        return;
+    }
+    if (!IsActive()) {
+        return;
+    }
+    std::string text;
+    if (RunGuarded("screen reader", [&] { text = FocusText(*element); })) {
+        Speak(text.empty() ? std::string(preface) : std::string(preface) + ". " + text,
+              SpeechPriority::Interruptible);
+    }
 }
 
 SceneObject* StandardScreenReader::FocusedObject() const {
@@ -201,16 +244,27 @@ void StandardScreenReader::ReadFocusedElement() {
 
 void StandardScreenReader::RecomputeReadingOrder(SceneObject* root) {
     FollowEngine();
+    orderRoot = root;
+    CurrentOrder();
+}
+
+std::vector<AccessibleElement*> StandardScreenReader::CurrentOrder() {
+    FollowEngine();
     order.clear();
-    orderBuilt = true;
     if (!Engine::Exists()) {
-        return;
+        return {};
     }
+    const ReadingScope* scope = CurrentReadingScope();
+    const SceneObject* root = orderRoot.Get();
     std::vector<AccessibleElement*> first;
     std::vector<AccessibleElement*> rest;
     for (AccessibleElement* element :
          Engine::Current().FindComponentsInScene<AccessibleElement>()) {
         if (!element->IsEnabledInTree()) {
+            continue;
+        }
+        // Behind a shown overlay, panel or dialog: not on the way while it is open.
+        if (scope != nullptr && !scope->Holds(element->Object())) {
             continue;
         }
         InitializeOnce(*element);
@@ -219,36 +273,21 @@ void StandardScreenReader::RecomputeReadingOrder(SceneObject* root) {
         if (!included) {
             continue;
         }
-        const bool below = root != nullptr && element->Object().IsDescendantOf(*root);
-        (below || root == nullptr ? first : rest).push_back(element);
+        // A shown scope's own elements come first, then what it lets through; else the
+        // elements below the root given, then the rest.
+        const bool below = scope != nullptr
+                               ? element->Object().IsDescendantOf(scope->Object()) ||
+                                     &element->Object() == &scope->Object()
+                               : root != nullptr && element->Object().IsDescendantOf(*root);
+        (below || (scope == nullptr && root == nullptr) ? first : rest).push_back(element);
     }
     SortInReadingOrder(first);
     SortInReadingOrder(rest);
+    first.insert(first.end(), rest.begin(), rest.end());
     for (AccessibleElement* element : first) {
         order.emplace_back(element);
     }
-    for (AccessibleElement* element : rest) {
-        order.emplace_back(element);
-    }
-}
-
-std::vector<AccessibleElement*> StandardScreenReader::CurrentOrder() {
-    FollowEngine();
-    if (!orderBuilt) {
-        RecomputeReadingOrder();
-    }
-    std::vector<AccessibleElement*> current;
-    for (const Ref<AccessibleElement>& ref : order) {
-        AccessibleElement* element = ref.Get();
-        bool included = false;
-        if (element != nullptr) {
-            RunGuarded("screen reader", [&] { included = Includes(*element); });
-        }
-        if (included) {
-            current.push_back(element);
-        }
-    }
-    return current;
+    return first;
 }
 
 std::vector<AccessibleElement*> StandardScreenReader::ReadingOrder() {
@@ -267,13 +306,25 @@ void StandardScreenReader::Step(int direction) {
     if (!IsActive()) {
         return;
     }
-    std::vector<AccessibleElement*> current = CurrentOrder();
-    auto at = std::find(current.begin(), current.end(), focused.Get());
+    const std::vector<Ref<AccessibleElement>> before = order;
+    const std::vector<AccessibleElement*> current = CurrentOrder();
+    const auto at = std::find(current.begin(), current.end(), focused.Get());
     if (at == current.end() && focused) {
-        // The focus went somewhere the order has not seen yet (a panel that just opened).
-        RecomputeReadingOrder();
-        current = CurrentOrder();
-        at = std::find(current.begin(), current.end(), focused.Get());
+        // The focused element left the order (hidden, or behind a scope that opened): go on
+        // from where it was, to the next element of the order before that is still there.
+        const auto was = std::find_if(before.begin(), before.end(), [&](const auto& element) {
+            return element.Get() == focused.Get();
+        });
+        if (was != before.end()) {
+            auto index = static_cast<long>(was - before.begin()) + direction;
+            for (; index >= 0 && index < static_cast<long>(before.size()); index += direction) {
+                AccessibleElement* candidate = before[static_cast<std::size_t>(index)].Get();
+                if (std::find(current.begin(), current.end(), candidate) != current.end()) {
+                    MoveFocus(candidate);
+                    return;
+                }
+            }
+        }
     }
     if (at == current.end()) {
         // Nothing focused on this screen: start at the near end.

@@ -44,13 +44,16 @@ public:
     bool IsSpeaking() const override;
 
     // Focusing reads the element (see FocusText) while the reader is active; focusing the
-    // element that has the focus reads it again.
+    // element that has the focus reads it again. An element inside a scroll panel is scrolled
+    // into view.
     void SetFocus(SceneObject* object) override;
+    void AnnounceScreen(std::string_view where, SceneObject* first) override;
     SceneObject* FocusedObject() const override;
     AccessibleElement* FocusedElement() const override;
     void ReadFocusedElement() override;
-    // The order is kept until the next recompute or scene change; Next and Previous rebuild it
-    // when the focus lies outside it.
+    // Next and Previous keep the focus on its element while it is still in the order; when it
+    // left (hidden, or behind a scope that opened) they go on from where it was in the order
+    // before, or from the near end of the order.
     void RecomputeReadingOrder(SceneObject* root = nullptr) override;
     std::vector<AccessibleElement*> ReadingOrder() override;
 
@@ -77,9 +80,11 @@ private:
     void OnSceneChanged(Engine& engine);
     // Whether the reader may stop on the element now.
     bool Includes(AccessibleElement& element) const;
-    // The order without elements that are gone or no longer included; built when never built.
+    // Builds the order of the screen as it is now (see RecomputeReadingOrder), keeps it in
+    // `order` and returns it.
     std::vector<AccessibleElement*> CurrentOrder();
-    void MoveFocus(AccessibleElement* element);
+    // Focuses `element` and reads it, with `preface` said first when it is not empty.
+    void MoveFocus(AccessibleElement* element, std::string_view preface = {});
     // Tells the focused element it lost the focus, and forgets it.
     void DropFocus();
     // Runs the element's AutoInitialize the first time the reader meets it.
@@ -91,8 +96,9 @@ private:
     bool paused = false;
     bool speaksDisabledControls = false;
     Ref<AccessibleElement> focused;
+    // The order as last built: where the focus was, when its element has left the order since.
     std::vector<Ref<AccessibleElement>> order;
-    bool orderBuilt = false;
+    Ref<SceneObject> orderRoot;
     std::optional<BoundHandler> leftBound;
     std::optional<BoundHandler> rightBound;
     std::weak_ptr<EngineLink> engineLink;

@@ -5,9 +5,14 @@
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ParagraphColumn.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
 
 float ScrollPanel::UnitsPerPixel() const {
     const auto* canvas = Object().FindComponentAbove<platform::Canvas>(true);
@@ -20,7 +25,32 @@ float ScrollPanel::MaxScrollOffset() const {
         return 0.0f;
     }
     const float viewport = platform::EnsureUiRect(Object()).Height();
-    return std::max(0.0f, content->Rect().Height() - viewport);
+    return std::max(0.0f, content->Height() - viewport);
+}
+
+void ScrollPanel::Reveal(const platform::UiRect& target) {
+    // In screen pixels, y down.
+    const auto span = [](const platform::UiRect& rect) {
+        const std::array<platform::Vec2, 4> corners = rect.ScreenCorners();
+        float top = corners[0].y;
+        float bottom = corners[0].y;
+        for (const platform::Vec2& corner : corners) {
+            top = std::min(top, corner.y);
+            bottom = std::max(bottom, corner.y);
+        }
+        return std::pair{top, bottom};
+    };
+    const auto [viewTop, viewBottom] = span(platform::EnsureUiRect(Object()));
+    const auto [top, bottom] = span(target);
+    float move = 0.0f; // pixels the content moves up
+    if (top < viewTop) {
+        move = top - viewTop;
+    } else if (bottom > viewBottom) {
+        move = std::min(bottom - viewBottom, top - viewTop);
+    }
+    if (move != 0.0f) {
+        SetScrollOffset(offset + move * UnitsPerPixel());
+    }
 }
 
 void ScrollPanel::SetScrollOffset(float value) {
@@ -68,21 +98,14 @@ void ScrollPanel::OnLateFrame() {
 
 void ScrollPanel::FitContent() {
     auto* renderer = platform::Services::TryGet<platform::Renderer>();
-    if (!content || !renderer) {
+    const platform::Text* text =
+        content ? content->Object().FindComponent<platform::Text>() : nullptr;
+    if (!text || !renderer) {
         return;
     }
-    platform::Text& text = *content;
-    platform::UiRect& rect = text.Rect();
-    const float unitsPerPixel = UnitsPerPixel();
-    platform::TextStyle style;
-    style.fontSize = text.PixelFontSize(*renderer);
-    style.bold = text.bold;
-    style.wrap = text.wrap;
-    style.lineSpacing = text.lineSpacing;
-    const float wrapWidth = rect.Width() / unitsPerPixel;
-    const float height = renderer->MeasureText(text.text, style, wrapWidth).y * unitsPerPixel;
-    if (std::abs(rect.Height() - height) > 0.5f) {
-        rect.SetSizeAlong(1, height);
+    const float height = platform::LaidOutHeight(*text, *renderer);
+    if (std::abs(content->Height() - height) > 0.5f) {
+        content->SetSizeAlong(1, height);
     }
 }
 
@@ -90,6 +113,5 @@ void ScrollPanel::Apply() {
     if (!content) {
         return;
     }
-    platform::UiRect& rect = content->Rect();
-    rect.SetPivotOffset({rect.PivotOffset().x, offset});
+    content->SetPivotOffset({content->PivotOffset().x, offset});
 }

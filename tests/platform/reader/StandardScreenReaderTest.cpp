@@ -1,6 +1,8 @@
 #include "ReaderFixture.h"
 #include "platform/core/Engine.h"
+#include "platform/reader/ReadingScope.h"
 #include "platform/scene3d/SceneCamera.h"
+#include "platform/ui/ScrollPanel.h"
 
 #include <stdexcept>
 
@@ -305,6 +307,120 @@ TEST_F(StandardScreenReaderTest, OrderDropsWhatWentAwayAndFindsAFocusItHasNotSee
     reader->SetFocus(&panel);
     reader->Next();
     EXPECT_EQ(FocusedName(), "PanelSecond");
+}
+
+TEST_F(StandardScreenReaderTest, TheOrderIsMadeAfreshForEveryGestureAndKeepsTheFocus) {
+    AddText("Title", "Billete", 0, 0);
+    AccessibleElement& front = AddText("Front", "Anverso", 0, 50);
+    AccessibleElement& back = AddText("Back", "Reverso", 0, 50);
+    back.Object().SetActive(false);
+    AddButton("Flip", "Voltear", 0, 100);
+    AccessibleElement& uv = AddButton("UV", "Ultravioleta", 0, 150);
+    uv.Object().SetActive(false);
+    reader->SetFocus(canvas->FindChild("Flip"));
+    EXPECT_EQ(OrderNames(), (Names{"Title", "Front", "Flip"}));
+
+    // The note turns: nothing rebuilt the order by hand, yet the back and its button are on the
+    // way, and the focus is still on the flip button.
+    front.Object().SetActive(false);
+    back.Object().SetActive(true);
+    uv.Object().SetActive(true);
+    reader->Next();
+    EXPECT_EQ(FocusedName(), "UV");
+    reader->Previous();
+    reader->Previous();
+    EXPECT_EQ(FocusedName(), "Back");
+
+    // The focused element goes away: the next gesture goes on from where it was.
+    back.Object().SetActive(false);
+    reader->Next();
+    EXPECT_EQ(FocusedName(), "Flip");
+    back.Object().SetActive(true);
+    reader->SetFocus(&back.Object());
+    back.Object().SetActive(false);
+    reader->Previous();
+    EXPECT_EQ(FocusedName(), "Title");
+}
+
+TEST_F(StandardScreenReaderTest, AShownScopeKeepsTheFocusToItselfAndWhatItLetsThrough) {
+    AddButton("Back", "Atrás", 0, 0);
+    AddText("Note", "Billete", 0, 50);
+    AddButton("Flip", "Voltear", 0, 100);
+    SceneObject& panel = Place("Panel", 0, 200, 200, 200);
+    AddText("PanelText", "Motivo histórico", 0, 0, &panel);
+    AddButton("PanelClose", "Cerrar", 0, 50).Object().SetParent(&panel, false);
+    ReadingScope& scope = panel.Attach<ReadingScope>();
+    scope.alsoReadable = {canvas->FindChild("Back")};
+    panel.SetActive(false);
+    reader->SetFocus(canvas->FindChild("Flip"));
+    EXPECT_EQ(OrderNames(), (Names{"Back", "Note", "Flip"}));
+
+    // Opened: its own elements first, then what it lets through; the note behind is not on the
+    // way, from wherever the focus was.
+    panel.SetActive(true);
+    EXPECT_EQ(OrderNames(), (Names{"PanelText", "PanelClose", "Back"}));
+    reader->Next();
+    EXPECT_EQ(FocusedName(), "PanelText");
+    for (int i = 0; i < 4; ++i) {
+        reader->Next();
+    }
+    EXPECT_EQ(FocusedName(), "Back");
+    for (int i = 0; i < 4; ++i) {
+        reader->Previous();
+    }
+    EXPECT_EQ(FocusedName(), "PanelText");
+
+    // A dialog over the panel holds the order while it shows; the panel again once it goes.
+    SceneObject& dialog = Place("Dialog", 0, 0, 200, 100);
+    AddButton("DialogOk", "Continuar", 0, 0).Object().SetParent(&dialog, false);
+    dialog.Attach<ReadingScope>();
+    EXPECT_EQ(OrderNames(), (Names{"DialogOk"}));
+    dialog.SetActive(false);
+    EXPECT_EQ(OrderNames(), (Names{"PanelText", "PanelClose", "Back"}));
+
+    panel.SetActive(false);
+    EXPECT_EQ(OrderNames(), (Names{"Back", "Note", "Flip"}));
+}
+
+TEST_F(StandardScreenReaderTest, AScreenSaysWhereTheUserIsBeforeItsFirstElement) {
+    AddText("Title", "Términos y condiciones de uso", 0, 0);
+    reader->AnnounceScreen("Términos y condiciones", canvas->FindChild("Title"));
+    EXPECT_EQ(FocusedName(), "Title");
+    EXPECT_EQ(Spoken(), (Names{"Términos y condiciones. Términos y condiciones de uso"}));
+    reader->AnnounceScreen("Cargando", nullptr);
+    EXPECT_EQ(LastSpoken(), "Cargando");
+    reader->Pause();
+    reader->AnnounceScreen("Ayuda", canvas->FindChild("Title"));
+    EXPECT_EQ(LastSpoken(), "Cargando") << "a paused reader reads nothing";
+}
+
+TEST_F(StandardScreenReaderTest, ALongTextInAScrollPanelReadsWholeAndEachStopScrollsIntoView) {
+    AddText("Header", "Atrás", 0, 0);
+    // A 200-pixel panel holding a column of five 100-pixel paragraphs, and a button below it.
+    SceneObject& panel = Place("Panel", 0, 50, 200, 200);
+    SceneObject& column = Place("Column", 0, 0, 200, 500, &panel);
+    ScrollPanel& scroll = panel.Attach<ScrollPanel>();
+    scroll.content = column.FindComponent<UiRect>();
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& paragraph =
+            Place("Paragraph" + std::to_string(i), 0, 100.0f * i, 200, 90, &column);
+        paragraph.Attach<Text>().text = "Párrafo " + std::to_string(i);
+        paragraph.Attach<AccessibleElement>();
+    }
+    AddButton("Accept", "Acepto", 0, 300);
+    EXPECT_EQ(OrderNames(), (Names{"Header", "Paragraph0", "Paragraph1", "Paragraph2", "Paragraph3",
+                                   "Paragraph4", "Accept"}));
+
+    reader->SetFocus(canvas->FindChild("Header"));
+    for (int i = 0; i < 5; ++i) {
+        reader->Next();
+    }
+    EXPECT_EQ(FocusedName(), "Paragraph4");
+    EXPECT_EQ(LastSpoken(), "Párrafo 4");
+    // Its foot at the panel's foot: scrolled up by 290 of the 300 pixels the panel can.
+    EXPECT_NEAR(scroll.ScrollOffset(), 290.0f, 0.5f);
+    reader->SetFocus(column.FindChild("Paragraph1"));
+    EXPECT_NEAR(scroll.ScrollOffset(), 100.0f, 0.5f) << "its top at the panel's top";
 }
 
 TEST_F(StandardScreenReaderTest, ElementsAreInitializedOnceAndHighlightedOnFocusChanges) {

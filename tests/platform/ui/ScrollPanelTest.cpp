@@ -40,13 +40,13 @@ protected:
 
 TEST_F(ScrollPanelTest, TextTallerThanThePanelCanBeDraggedWithinItsRange) {
     const float panel = platform::EnsureUiRect(scroll->Object()).Height();
-    const float text = scroll->content->Rect().Height();
+    const float text = scroll->content->Height();
     EXPECT_GT(text, panel * 1.5f);
     EXPECT_FLOAT_EQ(scroll->MaxScrollOffset(), text - panel);
 
     Drag({540, 1200}, {540, 700});
     EXPECT_NEAR(scroll->ScrollOffset(), 500.0f, 1.0f);
-    EXPECT_NEAR(scroll->content->Rect().PivotOffset().y, 500.0f, 1.0f);
+    EXPECT_NEAR(scroll->content->PivotOffset().y, 500.0f, 1.0f);
     Drag({540, 600}, {540, 1500});
     EXPECT_FLOAT_EQ(scroll->ScrollOffset(), 0.0f);
     for (int i = 0; i < 8; ++i) {
