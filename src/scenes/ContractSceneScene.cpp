@@ -9,6 +9,7 @@
 #include "platform/ui/ParagraphColumn.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/ScrollPanel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
@@ -31,8 +32,12 @@ void MakeAccessible(platform::SceneObject& object, platform::AccessibleKind kind
 
 void BuildContractScene(platform::Scene& scene) {
     scene.CreateObject("PointerRouter").Attach<platform::PointerRouter>();
-    platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Canvas");
-    scenekit::MakeImage(canvas, "Fondo", Place::Fill(), {}, Color::White());
+    platform::SceneObject& screen = scenekit::MakeCanvas(scene, "Canvas");
+    scenekit::MakeImage(screen, "Fondo", Place::Fill(), {}, Color::White());
+    // The terms and the button stay clear of a notch and of the home indicator; the panel's
+    // anchors (moved by the button script) are the safe area's.
+    platform::SceneObject& canvas = scenekit::MakeRect(screen, "SafeArea", Place::Fill());
+    canvas.Attach<platform::SafeAreaFitter>();
     // The shared header with its back button; the button script shows it only when the terms
     // were opened for review. The screen is placed as on a first start (no header, the terms up
     // to the top), so that nothing flashes before the script has chosen the mode.

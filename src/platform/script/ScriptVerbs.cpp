@@ -12,11 +12,14 @@
 #include "platform/media/RecordingAudioOutput.h"
 #include "platform/reader/RecordingVoice.h"
 #include "platform/reader/ScreenReader.h"
+#include "platform/render/ScreenArea.h"
 #include "platform/scene3d/QuadRenderer.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/script/ShownText.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiTraversal.h"
 
 #include <algorithm>
 #include <array>
@@ -290,6 +293,56 @@ void ExpectHidden(ScriptRunner& runner, const ScriptCommand& command) {
     }
 }
 
+// The screen box of the active UI object `name`, y down from the top-left corner.
+ScreenBox UiBoxOf(ScriptRunner& runner, std::string_view name) {
+    const SceneObject* object = EngineOf(runner).FindActiveObject(name);
+    if (object == nullptr) {
+        throw std::runtime_error("no active object is named " + std::string(name));
+    }
+    const UiRect* rect = object->FindComponent<UiRect>();
+    if (rect == nullptr) {
+        throw std::runtime_error(std::string(name) + " has no rectangle on a canvas");
+    }
+    return BoundsOf(rect->ScreenCorners());
+}
+
+std::string Describe(const ScreenBox& box) {
+    std::ostringstream text;
+    text << "(" << box.min.x << ", " << box.min.y << ") to (" << box.max.x << ", " << box.max.y
+         << ")";
+    return text.str();
+}
+
+void ExpectInSafeArea(ScriptRunner& runner, const ScriptCommand& command) {
+    const ScreenBox box = UiBoxOf(runner, command.text);
+    // The safe area is measured from the bottom, y up; the box from the top, y down.
+    const ScreenArea safe = CurrentSafeArea();
+    const float height = runner.Screen().y;
+    const ScreenBox inside{{safe.min.x, height - safe.max.y}, {safe.max.x, height - safe.min.y}};
+    // Half a pixel of slack for rounding.
+    constexpr float slack = 0.5f;
+    if (box.min.x < inside.min.x - slack || box.min.y < inside.min.y - slack ||
+        box.max.x > inside.max.x + slack || box.max.y > inside.max.y + slack) {
+        throw Failure("it lies at " + Describe(box) + ", the safe area at " + Describe(inside));
+    }
+}
+
+void ExpectApart(ScriptRunner& runner, const ScriptCommand& command) {
+    std::istringstream words(command.text);
+    std::string first;
+    std::string second;
+    std::string more;
+    if (!(words >> first >> second) || (words >> more)) {
+        throw std::runtime_error("expect-apart needs two object names");
+    }
+    const ScreenBox a = UiBoxOf(runner, first);
+    const ScreenBox b = UiBoxOf(runner, second);
+    if (std::min(a.max.x, b.max.x) > std::max(a.min.x, b.min.x) &&
+        std::min(a.max.y, b.max.y) > std::max(a.min.y, b.min.y)) {
+        throw Failure(first + " at " + Describe(a) + " overlaps " + second + " at " + Describe(b));
+    }
+}
+
 // --- The screen reader and the tracker
 
 void Reader(ScriptRunner& runner, const ScriptCommand& command) {
@@ -491,6 +544,12 @@ const std::array verbs{
     ScriptVerb{"expect-hidden", S::Text, 0, {}, {},
         "  expect-hidden NAME        the object NAME is inactive, or its picture off or clear\n",
         ExpectHidden},
+    ScriptVerb{"expect-in-safe-area", S::Text, 0, {}, {},
+        "  expect-in-safe-area NAME  the active UI object NAME lies wholly inside the screen's\n"
+        "                            safe area\n", ExpectInSafeArea},
+    ScriptVerb{"expect-apart", S::Text, 0, {}, {},
+        "  expect-apart NAME1 NAME2  the active UI objects NAME1 and NAME2 do not overlap\n",
+        ExpectApart},
     ScriptVerb{"reader", S::Choice, 0, "next|previous|activate|on|off", {},
         "  reader next|previous|activate   the screen reader's gestures\n"
         "  reader on|off             switch the screen reader on or off\n", Reader},

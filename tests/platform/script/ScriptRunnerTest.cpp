@@ -252,6 +252,28 @@ TEST_F(ScriptRunnerTest, AShownTextOfWhichNoPixelWasDrawnFailsTheChecks) {
                         "of \"Fecha 23 Sep 2021\" was drawn\n");
 }
 
+TEST_F(ScriptRunnerTest, LayoutChecksFindOverlapsAndPartsOutsideTheSafeArea) {
+    // Canvas units are pixels, y up from the screen's centre: "Low" reaches 10 pixels below the
+    // screen's foot, "Right" touches "Left" without overlapping it.
+    Load([&](Scene& scene) {
+        SceneObject& canvas = MakeCanvas(scene);
+        MakeRect(canvas, "Left", {-50, 0}, {100, 40});
+        MakeRect(canvas, "Right", {50, 0}, {100, 40});
+        MakeRect(canvas, "Over", {0, 10}, {40, 40});
+        MakeRect(canvas, "Low", {0, -290}, {100, 40});
+    });
+    EXPECT_FALSE(Run("expect-apart Left Right\nexpect-apart Left Over\n"
+                     "expect-in-safe-area Left\nexpect-in-safe-area Low\n"
+                     "expect-apart Left\nexpect-in-safe-area Nadie\n"));
+    EXPECT_EQ(Output(),
+              "expectation failed (line 2): expect-apart Left Over: Left at (100, 280) to (200, "
+              "320) overlaps Over at (180, 270) to (220, 310)\n"
+              "expectation failed (line 4): expect-in-safe-area Low: it lies at (150, 570) to "
+              "(250, 610), the safe area at (0, 0) to (400, 600)\n"
+              "error (line 5): expect-apart Left: expect-apart needs two object names\n"
+              "error (line 6): expect-in-safe-area Nadie: no active object is named Nadie\n");
+}
+
 TEST_F(ScriptRunnerTest, SwipesHoldsAndBackReachTheApp) {
     Load({});
     ASSERT_TRUE(Run("swipe 50 300 350 300 0.3\nhold 20 30 0.5\nback\n")) << Output();
