@@ -264,12 +264,25 @@ void BuildBilleteMain(platform::Scene& scene) {
     titleText.bold = true;
     MakeAccessible(titleText.Object(), platform::AccessibleKind::Label, {}, ReadingPlace::title);
 
-    // The note area, scaled so that the note and the flip button beside it fit the width.
-    platform::SceneObject& area = scenekit::MakeRect(
-        content, "AreaBill",
-        Place::At({0.5f, 0.62f}, {0, 0}, noteSize + Vec2{2 * flipButtonReach, 40.0f}));
-    const float scale =
-        std::min(1.0f, (canvasWidth - 2 * sideMargin) / (noteSize.x + 2 * flipButtonReach));
+    // The note area, scaled so that the note and the flip button beside it fit the width. On a
+    // landscape screen the height is short: the buttons go near the foot, and the note fits
+    // between them and the title.
+    const Vec2 areaSize = noteSize + Vec2{2 * flipButtonReach, 40.0f};
+    float scale = std::min(1.0f, (canvasWidth - 2 * sideMargin) / areaSize.x);
+    Place areaPlace = Place::At({0.5f, 0.62f}, {0, 0}, areaSize);
+    Place infoPlace = Place::At({0.5f, 0.42f}, {-130, 0}, {140, 140});
+    Place uvPlace = Place::At({0.5f, 0.42f}, {130, 0}, {140, 140});
+    if (scenekit::IsLandscape()) {
+        const float height = scenekit::CanvasUnits().y;
+        constexpr float buttonsY = 110.0f;
+        const float below = buttonsY + 70.0f + sideMargin;
+        const float above = height - (contentTop + 30.0f + 90.0f + sideMargin);
+        scale = std::min(scale, (above - below) / areaSize.y);
+        areaPlace = Place::At({0.5f, 0}, {0, (above + below) * 0.5f}, areaSize);
+        infoPlace = Place::At({0.5f, 0}, {-130, buttonsY}, {140, 140});
+        uvPlace = Place::At({0.5f, 0}, {130, buttonsY}, {140, 140});
+    }
+    platform::SceneObject& area = scenekit::MakeRect(content, "AreaBill", areaPlace);
     area.SetLocalScale({scale, scale, 1.0f});
 
     // The markers need the element panel, so the panels are made first; they are moved to the
@@ -294,14 +307,12 @@ void BuildBilleteMain(platform::Scene& scene) {
                    ReadingPlace::flipButton);
     flip.onClick.Add(rotate, &RotateObject::CanRotate);
 
-    platform::Button& info = MakeIconButton(
-        content, "b_info", Place::At({0.5f, 0.42f}, {-130, 0}, {140, 140}), "Icons/Info");
+    platform::Button& info = MakeIconButton(content, "b_info", infoPlace, "Icons/Info");
     MakeAccessible(info.Object(), platform::AccessibleKind::Button, "Información del billete",
                    ReadingPlace::infoButton);
     info.onClick.Add(billeteInfo, [](BilleteInfo& panel) { panel.ShowsBillInformation(true); });
 
-    platform::Button& uv = MakeIconButton(
-        content, "ShowUVButton", Place::At({0.5f, 0.42f}, {130, 0}, {140, 140}), "Icons/UVOff");
+    platform::Button& uv = MakeIconButton(content, "ShowUVButton", uvPlace, "Icons/UVOff");
     MakeAccessible(uv.Object(), platform::AccessibleKind::Button, "Luz ultravioleta",
                    ReadingPlace::uvButton);
     uv.onClick.Add(manager, &BilleteManager::FlipTextureUV);

@@ -47,8 +47,11 @@ void BuildContractScene(platform::Scene& scene) {
 
     // The terms, one text per paragraph (each a stop of the screen reader), scrolled by dragging
     // or the wheel inside the panel; the button script moves the panel's top edge.
-    platform::SceneObject& panel =
-        scenekit::MakeRect(canvas, "Panel", Place::Stretch({0, 0.14f}, {1, 1}, {60, 20}, {60, 35}));
+    // Its foot clears the button: on a landscape screen a share of the height would not.
+    const Place panelPlace = scenekit::IsLandscape()
+                                 ? Place::Stretch({0, 0}, {1, 1}, {60, 225}, {60, 35})
+                                 : Place::Stretch({0, 0.14f}, {1, 1}, {60, 20}, {60, 35});
+    platform::SceneObject& panel = scenekit::MakeRect(canvas, "Panel", panelPlace);
     panel.Attach<platform::RectMask>();
     platform::SceneObject& terms =
         scenekit::MakeRect(panel, "Terminos", Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1600}});

@@ -26,6 +26,8 @@
 #include "scenes/HeaderBar.h"
 #include "scenes/SceneKit.h"
 
+#include <algorithm>
+
 namespace {
 
 using platform::Color;
@@ -138,23 +140,31 @@ void BuildMainUI(platform::Scene& scene) {
     platform::SceneObject& safeArea = scenekit::MakeRect(canvas, "SafeArea", Place::Fill());
     safeArea.Attach<platform::SafeAreaFitter>();
 
-    platform::Text& upper =
-        scenekit::MakeText(safeArea, "UpperText", Place::At({0.5f, 0.5f}, {0, 330}, {1000, 110}),
-                           {}, 64, Color::White());
+    // The texts above and below the row keep to it: the camera shows the notes at the same share
+    // of the screen's height however wide the screen is (330 units of a 1920-unit height).
+    constexpr float besideRow = 330.0f / 1920.0f;
+    platform::Text& upper = scenekit::MakeText(
+        safeArea, "UpperText", Place::At({0.5f, 0.5f + besideRow}, {0, 0}, {1000, 110}), {}, 64,
+        Color::White());
     upper.bold = true;
     upper.raycastTarget = false;
-    platform::Text& footer =
-        scenekit::MakeText(safeArea, "FooterText", Place::At({0.5f, 0.5f}, {0, -330}, {1000, 90}),
-                           {}, 42, Color::White());
+    platform::Text& footer = scenekit::MakeText(
+        safeArea, "FooterText", Place::At({0.5f, 0.5f - besideRow}, {0, 0}, {1000, 90}), {}, 42,
+        Color::White());
     footer.raycastTarget = false;
     platform::Image& highlight = scenekit::MakeImage(
-        safeArea, "Highlight", Place::At({0.5f, 0.5f}, {0, 262}, {240, 8}), {}, accentColor);
+        safeArea, "Highlight", Place::At({0.5f, 0.5f + besideRow}, {0, -68}, {240, 8}), {},
+        accentColor);
     highlight.raycastTarget = false;
 
+    // The round buttons sit below the footer: 300 units up on a portrait phone, lower on a
+    // landscape screen (whose height leaves less room under the row), but never so low that
+    // their captions leave the screen.
+    const float buttonsHeight = std::max(180.0f, 300.0f / 1920.0f * scenekit::CanvasUnits().y);
     platform::Button& sort =
-        RoundButton(safeArea, "SortButton", {-230, 300}, "Icons/SortByDate", "Ordenar");
+        RoundButton(safeArea, "SortButton", {-230, buttonsHeight}, "Icons/SortByDate", "Ordenar");
     platform::Button& ar =
-        RoundButton(safeArea, "ARButton", {230, 300}, "Icons/AR", "Realidad aumentada");
+        RoundButton(safeArea, "ARButton", {230, buttonsHeight}, "Icons/AR", "Realidad aumentada");
     auto& gate = ar.Object().Attach<ButtonARBehavior>();
     gate.mainCamera = navigation.Object();
     gate.canvasCarrousel = manager.Object();

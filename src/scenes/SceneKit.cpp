@@ -5,6 +5,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/media/ResourceTextures.h"
+#include "platform/render/ScreenArea.h"
 #include "platform/scene3d/SceneCamera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -29,6 +30,17 @@ Place Place::Stretch(Vec2 anchorMin, Vec2 anchorMax, Vec2 insetMin, Vec2 insetMa
     const Vec2 size{-(insetMin.x + insetMax.x), -(insetMin.y + insetMax.y)};
     const Vec2 position{(insetMin.x - insetMax.x) * 0.5f, (insetMin.y - insetMax.y) * 0.5f};
     return Place{anchorMin, anchorMax, {0.5f, 0.5f}, position, size};
+}
+
+platform::Vec2 CanvasUnits() {
+    const platform::Vec2 screen = platform::CurrentScreenSize();
+    return screen / platform::Canvas::ScaleFactorFor(
+                        screen, platform::Canvas::defaultReferenceResolution, 0.5f);
+}
+
+bool IsLandscape() {
+    const platform::Vec2 screen = platform::CurrentScreenSize();
+    return screen.x > screen.y;
 }
 
 void PlaceRect(platform::UiRect& rect, const Place& place) {

@@ -42,6 +42,12 @@ struct Place {
     static Place Fill() { return Stretch(); }
 };
 
+// The screen the scene is built for, in canvas units (the screen's pixels over the canvas's
+// scale factor), and whether it is wider than tall: screens lay themselves out for it when they
+// are built.
+platform::Vec2 CanvasUnits();
+bool IsLandscape();
+
 // A root canvas over the whole screen.
 platform::SceneObject& MakeCanvas(platform::Scene& scene, std::string name, int sortOrder = 0);
 // An empty rectangle (a panel or a group).

@@ -11,6 +11,7 @@
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "scenes/SceneKit.h"
 #include "tutorial/CircleIndicator.h"
 #include "tutorial/ElementoInfoTutorial.h"
@@ -18,6 +19,7 @@
 #include "tutorial/IndicatorManager.h"
 #include "tutorial/ReadyButtonBehaviour.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -114,9 +116,15 @@ void BuildTutorial(platform::Scene& scene) {
     platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Canvas");
     scenekit::MakeImage(canvas, "Fondo", Place::Fill(), {}, background);
 
+    // Portrait: the picture above the texts. Landscape: the picture on the left half, the texts
+    // on the right half, scaled to fit it.
+    const bool landscape = scenekit::IsLandscape();
+    const platform::Vec2 units = scenekit::CanvasUnits();
+    const platform::Vec2 pictureAt =
+        landscape ? platform::Vec2{-units.x / 4, 60} : platform::Vec2{0, 420};
     platform::SceneObject& decoration = scenekit::MakeRect(
         canvas, "Decoracion",
-        Place::At({0.5f, 0.5f}, {0, 420}, {620 / decorationScale, 620 / decorationScale}));
+        Place::At({0.5f, 0.5f}, pictureAt, {620 / decorationScale, 620 / decorationScale}));
     decoration.SetLocalScale({decorationScale, decorationScale, 1.0f});
     platform::Image& plain =
         scenekit::MakeImage(decoration, "PlainCircle", Place::Fill(),
@@ -129,7 +137,7 @@ void BuildTutorial(platform::Scene& scene) {
         scenekit::LoadSprite("Tutorial/Candado"), scenekit::LoadSprite("Tutorial/Pincel"),
         scenekit::LoadSprite("Tutorial/Ojo"), scenekit::LoadSprite("Tutorial/FamiliasAnteriores")};
     platform::Image& logo = scenekit::MakeImage(
-        canvas, "Logo", Place::At({0.5f, 0.5f}, {0, 420}, {340, 340}), icons.front());
+        canvas, "Logo", Place::At({0.5f, 0.5f}, pictureAt, {340, 340}), icons.front());
     logo.preserveAspect = true;
     platform::Text& caption =
         scenekit::MakeText(logo.Object(), "Leyenda", Place::At({0.5f, 0}, {0, -250}, {800, 80}),
@@ -137,6 +145,13 @@ void BuildTutorial(platform::Scene& scene) {
     MakeAccessible(caption.Object(), platform::AccessibleKind::Label);
 
     TextBlock block = BuildTextBlock(canvas);
+    if (landscape) {
+        platform::SceneObject& blockObject = block.info->Object();
+        PlaceRect(*blockObject.FindComponent<platform::UiRect>(),
+                  Place::At({0.5f, 0.5f}, {units.x / 4, 20}, {940, 640}));
+        const float fit = std::min(1.0f, (units.x / 2 - 40) / 940);
+        blockObject.SetLocalScale({fit, fit, 1.0f});
+    }
 
     // The page circles: the template is the manager's only child until the row is built.
     platform::SceneObject& row = scenekit::MakeRect(
