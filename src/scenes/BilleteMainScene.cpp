@@ -190,6 +190,18 @@ ElementoInfo& BuildElementoInfo(platform::SceneObject& canvas, float canvasWidth
         platform::AspectRatioFitter::Mode::FitInParent;
     auto& player = gifObject.Attach<platform::GifPlayer>();
 
+    // Instead of a still picture that cannot be had: a neutral card, faded in like the picture.
+    platform::Image& missing = scenekit::MakeImage(
+        maskObject, "SinImagen", Place::Stretch({0, 0}, {1, 1}, {20, 20}, {20, 20}), {},
+        Color::FromBytes(214, 218, 228));
+    missing.raycastTarget = false;
+    platform::Text& missingText =
+        scenekit::MakeText(missing.Object(), "Texto", Place::Fill(), "Imagen no disponible", 48,
+                           Color::FromBytes(84, 92, 112));
+    missingText.raycastTarget = false;
+    missing.Object().Attach<platform::UiGroup>().alpha = 0.0f;
+    missing.Object().SetActive(false);
+
     platform::Image& hint =
         scenekit::MakeImage(maskObject, "ArrowSwipe", Place::At({0.5f, 0}, {0, 110}, {384, 192}),
                             {}, card.WithAlpha(0.0f));
@@ -213,6 +225,7 @@ ElementoInfo& BuildElementoInfo(platform::SceneObject& canvas, float canvasWidth
     elementoInfo.goMaskL = maskObject;
     elementoInfo.arrowSwipe = hint.Object();
     elementoInfo.animationGif = player;
+    elementoInfo.missingPicture = missing.Object();
     elementoInfo.combineText = block;
     elementoInfo.elementTitle = titleText;
     elementoInfo.elementDescription = body;

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
 #include "viewer/TextPanelSlide.h"
 
@@ -79,27 +80,10 @@ void ElementoInfo::Open() {
         throw std::runtime_error("the element panel opened without an active element");
     }
     if (el->isGif) {
+        ShowMissingPicture(false);
         ShowGif(el->gifPath);
     } else {
-        const auto& bill = DataValuesBetweenScenes::instance().activeBill;
-        std::shared_ptr<platform::Texture> texture;
-        try {
-            texture =
-                DataManager::instance().LoadTexture(el->textureName, true, bill && bill->isLocal);
-        } catch (const std::exception& error) {
-            // The panel still opens, without the picture; the reader must not stay paused.
-            platform::LogError("element " + std::to_string(el->idElement) +
-                               ": picture unreadable: " + error.what());
-            ResumeReader();
-        }
-        if (texture && imageL) {
-            const float ratio =
-                static_cast<float>(texture->width) / static_cast<float>(texture->height);
-            imageL->sprite = platform::Sprite::FromTexture(texture);
-            if (aspectRatioFitterImg) {
-                aspectRatioFitterImg->aspectRatio = ratio;
-            }
-        }
+        ShowStill(*el);
     }
 
     if (elementTitle) {
@@ -114,6 +98,49 @@ void ElementoInfo::Open() {
         block->label = el->elementType.nameElementType + ". " + el->descriptionElement;
     }
     StartSequence(Slide(rightGoalPos));
+}
+
+void ElementoInfo::ShowStill(const Element& element) {
+    const auto& bill = DataValuesBetweenScenes::instance().activeBill;
+    std::shared_ptr<platform::Texture> texture;
+    std::string reason = "not found";
+    try {
+        texture =
+            DataManager::instance().LoadTexture(element.textureName, true, bill && bill->isLocal);
+    } catch (const std::exception& error) {
+        reason = std::string("unreadable: ") + error.what();
+    }
+    if (!texture || texture->width <= 0 || texture->height <= 0) {
+        // Never the previous element's picture under this element's title.
+        platform::LogError("element " + std::to_string(element.idElement) + ": picture \"" +
+                           element.textureName + "\" " + reason +
+                           "; showing \"Imagen no disponible\"");
+        if (imageL) {
+            imageL->sprite = {};
+        }
+        ShowMissingPicture(true);
+        return;
+    }
+    ShowMissingPicture(false);
+    if (imageL) {
+        imageL->sprite = platform::Sprite::FromTexture(texture);
+        if (aspectRatioFitterImg) {
+            aspectRatioFitterImg->aspectRatio =
+                static_cast<float>(texture->width) / static_cast<float>(texture->height);
+        }
+    }
+}
+
+void ElementoInfo::ShowMissingPicture(bool missing) {
+    if (imageL) {
+        imageL->Object().SetActive(!missing);
+    }
+    if (platform::SceneObject* card = missingPicture.Get()) {
+        card->SetActive(missing);
+        if (auto* group = card->FindComponent<platform::UiGroup>()) {
+            group->alpha = imageLColor.a;
+        }
+    }
 }
 
 void ElementoInfo::ShowGif(const std::string& gifPath) {
@@ -152,10 +179,16 @@ platform::Sequence ElementoInfo::Fade() {
     platform::Graphic* target = gif ? static_cast<platform::Graphic*>(gifImage.Get())
                                     : static_cast<platform::Graphic*>(imageL.Get());
     platform::Color& targetColor = gif ? gifImageColor : imageLColor;
+    auto* missingGroup =
+        missingPicture ? missingPicture->FindComponent<platform::UiGroup>() : nullptr;
     while (target && target->color.a < 1.0f) {
         const float step = platform::FrameTime() * fadeSpeed;
         SetAlpha(target, targetColor, std::min(1.0f, targetColor.a + step));
         SetAlpha(imageLMask.Get(), imageLMaskColor, std::min(1.0f, imageLMaskColor.a + step));
+        // The card that stands for a missing picture fades in as the picture would.
+        if (missingGroup && !gif) {
+            missingGroup->alpha = targetColor.a;
+        }
         co_await platform::next_frame();
     }
 
@@ -213,6 +246,9 @@ void ElementoInfo::Close() {
     SetAlpha(gifImage.Get(), gifImageColor, 0.0f);
     SetAlpha(imageL.Get(), imageLColor, 0.0f);
     SetAlpha(imageLMask.Get(), imageLMaskColor, 0.0f);
+    if (platform::SceneObject* card = missingPicture.Get()) {
+        card->SetActive(false);
+    }
     if (arrowSwipe) {
         arrowSwipe->SetActive(false);
     }

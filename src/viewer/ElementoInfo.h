@@ -10,6 +10,8 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
 
+struct Element;
+
 namespace platform {
 class AspectRatioFitter;
 class Button;
@@ -33,6 +35,9 @@ public:
     platform::Ref<platform::Text> elementTitle;
     platform::Ref<platform::Text> elementDescription;
     platform::Ref<platform::Button> info;
+    // Shown instead of a still picture that is missing or unreadable: a neutral card saying
+    // "Imagen no disponible" (a UiGroup fades it in with the picture's fade).
+    platform::Ref<platform::SceneObject> missingPicture;
 
     static constexpr float speed = 1000.0f;
     // The fade raises alpha by this much per second.
@@ -63,6 +68,9 @@ private:
     void Open();
     void Close();
     void ShowGif(const std::string& gifPath);
+    // The still picture, or the neutral card when it cannot be had (one error line then).
+    void ShowStill(const Element& element);
+    void ShowMissingPicture(bool missing);
     // Once the animated picture is read: its frame takes the picture's aspect ratio.
     void FitGif();
     platform::Sequence Slide(platform::Vec3 goal);

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiGroup.h"
 #include "viewer/ElementoS.h"
 
 namespace viewertest {
@@ -121,24 +122,52 @@ TEST_F(ElementoInfoTest, AGifElementFadesTheGifInAtItsOwnRatio) {
     EXPECT_FALSE(panel->arrowSwipe->ActiveFlag());
 }
 
-TEST_F(ElementoInfoTest, AMissingStillPictureLeavesThePanelWorking) {
-    Open(1);
-    EXPECT_FALSE(panel->imageL->sprite);
+TEST_F(ElementoInfoTest, AMissingStillPictureShowsImagenNoDisponibleNotThePreviousPicture) {
+    // First an element whose picture is there, then the one whose picture is missing.
+    Open(0);
+    FinishOpening();
+    ASSERT_TRUE(panel->imageL->sprite);
+    panel->Active(false);
+    ClearLogs();
+    for (ElementoS* marker : FrontSide().FindComponentsBelow<ElementoS>()) {
+        if (marker->element == bill->elements[1]) {
+            marker->onClick();
+        }
+    }
     EXPECT_EQ(panel->elementTitle->text, "Motivo histórico");
     FinishOpening();
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_FALSE(panel->imageL->Object().IsActiveInTree()) << "the previous picture shows";
+    ASSERT_TRUE(panel->missingPicture->IsActiveInTree());
+    const auto* card = panel->missingPicture->FindComponentBelow<platform::Text>();
+    EXPECT_EQ(card->text, "Imagen no disponible");
+    EXPECT_FLOAT_EQ(panel->missingPicture->FindComponent<platform::UiGroup>()->alpha, 1.0f);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("V_missing"), std::string::npos) << Errors()[0];
+
+    // The next element with a picture shows it again, without the card.
+    panel->Active(false);
+    for (ElementoS* marker : FrontSide().FindComponentsBelow<ElementoS>()) {
+        if (marker->element == bill->elements[0]) {
+            marker->onClick();
+        }
+    }
+    FinishOpening();
+    EXPECT_TRUE(panel->imageL->Object().IsActiveInTree());
+    EXPECT_FALSE(panel->missingPicture->IsActiveInTree());
+    EXPECT_EQ(panel->imageL->sprite.texture->name, "Textures/Bills/Elements/V_still");
 }
 
-TEST_F(ElementoInfoTest, AnUnreadablePictureFileResumesTheReaderAndThePanelStillOpens) {
+TEST_F(ElementoInfoTest, AnUnreadablePictureFileShowsTheCardAndTheReaderGoesOn) {
     bill->isLocal = false;
     platform::WriteFileDurably(DataManager::instance().GetImagePath("V_still", true),
                                std::string_view("not a picture"));
     Open(0, true);
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("V_still"), std::string::npos);
-    EXPECT_FALSE(Reader().IsPaused());
     EXPECT_EQ(panel->elementTitle->text, "Relieve sensible al tacto");
+    EXPECT_TRUE(panel->missingPicture->IsActiveInTree());
     FinishOpening();
+    EXPECT_FALSE(Reader().IsPaused());
     EXPECT_EQ(Reader().FocusedObject(), panel->combineText.Get());
 }
 

@@ -139,7 +139,10 @@ TEST_F(ElementoSTest, EveryMarkerAnswersItsOwnTapsAlsoOnceItsTemplateIsGone) {
     click.Invoke();
     EXPECT_EQ(state.activeElement, bill->elements[1]);
     EXPECT_EQ(state.lastElemenSelected.Get(), &copy);
-    EXPECT_TRUE(Errors().empty());
+    // The element's still picture is missing on purpose; nothing else may go wrong.
+    for (const std::string& error : Errors()) {
+        EXPECT_NE(error.find("Imagen no disponible"), std::string::npos) << error;
+    }
 }
 
 } // namespace
