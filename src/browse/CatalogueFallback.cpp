@@ -22,7 +22,9 @@ bool EnsureCatalogueLoaded() {
     if (HasBills(store)) {
         return true;
     }
-    if (!store.Data && store.DBExists()) {
+    // The stored file may have got its bills since it was read (the update that the start-up
+    // screen began goes on after it): read it again.
+    if (store.DBExists()) {
         try {
             store.LoadData();
         } catch (const std::exception& error) {

@@ -79,6 +79,10 @@ void MenuManager::OnStarted() {
     }
     DataValuesBetweenScenes::instance().indexBilletesFamPasadas =
         static_cast<int>(store.Data->bills.size());
+    if (store.Data->bills.empty()) {
+        ShowNoBills();
+        return;
+    }
 
     try {
         if (!BuildItems()) {
@@ -113,11 +117,41 @@ void MenuManager::OnStarted() {
     }
 }
 
+void MenuManager::ShowNoBills() {
+    platform::LogError("the catalogue has no bills to show");
+    for (platform::SceneObject* item : Object().Children()) {
+        item->SetParent(nullptr);
+        item->Destroy();
+    }
+    if (auto* swipes = Object().FindComponent<Trevlin::SwipeHandler>()) {
+        swipes->SetEnabled(false);
+    }
+    if (auto* taps = Object().FindComponent<Trevlin::CarouselTouchHandler>()) {
+        taps->handleTouches = false;
+    }
+    for (platform::Text* text : {upperText.Get(), footerText.Get()}) {
+        if (text) {
+            text->text.clear();
+        }
+    }
+    if (platform::Image* highlight = image.Get()) {
+        highlight->Object().SetActive(false);
+    }
+    platform::SceneObject* message = noBillsMessage.Get();
+    if (message) {
+        message->SetActive(true);
+    }
+    if (isAccesibilityEnabled) {
+        if (platform::ScreenReader* reader = platform::ActiveScreenReader()) {
+            reader->Resume();
+            pausedReader = false;
+            reader->AnnounceScreen("Billetes", message);
+        }
+    }
+}
+
 bool MenuManager::BuildItems() {
     const auto& bills = DataManager::instance().Data->bills;
-    if (bills.empty()) {
-        throw std::runtime_error("the catalogue has no bills");
-    }
     platform::SceneObject& templateItem = platform::Require(
         Object().ChildCount() > 0 ? &Object().Child(0) : nullptr, "the template item");
     auto* templateRenderer = templateItem.FindComponent<platform::QuadRenderer>();

@@ -27,6 +27,9 @@ public:
     platform::Ref<platform::Text> footerText;
     platform::Ref<platform::Text> upperText;
     platform::Ref<platform::SceneObject> buttonHelp;
+    // Shown instead of the carousel when the catalogue has no bills: says so, with a button that
+    // tries again.
+    platform::Ref<platform::SceneObject> noBillsMessage;
 
     // False from a sort-button press until the user leaves the first item.
     bool orderShowed = true;
@@ -56,6 +59,9 @@ public:
 private:
     // Steps 4 to 7 of the build; false when a reference was missing and "LoadingScreen" opened.
     bool BuildItems();
+    // No bills: no item at all (the template goes too, so that nothing opens a viewer without a
+    // bill), no touch handling, the message instead.
+    void ShowNoBills();
     void Darken(int index);
     Trevlin::MenuItem* ItemAt(int index) const;
     std::string UpperTextFor(const Bill& bill) const;

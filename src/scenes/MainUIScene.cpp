@@ -1,6 +1,7 @@
 #include "scenes/MainUIScene.h"
 
 #include "app/SceneManagerClass.h"
+#include "app/SceneNames.h"
 #include "ar/ButtonARBehavior.h"
 #include "browse/AccessibleBill.h"
 #include "browse/CanvasHelper.h"
@@ -12,6 +13,7 @@
 #include "browse/MenuManager.h"
 #include "browse/SortBills.h"
 #include "browse/SwipeHandler.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/reader/AccessibleElement.h"
 #include "platform/scene3d/BoxCollider.h"
@@ -172,12 +174,29 @@ void BuildMainUI(platform::Scene& scene) {
     gate.alertPopup = BuildNoARAlert(scene, gate);
     ar.onClick.Add(gate, &ButtonARBehavior::ValidateDeviceModelAREscene);
 
+    // Shown by the manager when there is no bill to show; trying again builds the screen anew
+    // from the store, as the loading screen's button does.
+    platform::SceneObject& noBills =
+        scenekit::MakeRect(safeArea, "SinBilletes", Place::At({0.5f, 0.5f}, {0, 0}, {900, 520}));
+    platform::Text& noBillsText = scenekit::MakeText(
+        noBills, "Mensaje", Place::At({0.5f, 1}, {0, -130}, {900, 260}),
+        "No hay billetes para mostrar.\nInténtelo de nuevo en un momento.", 48, Color::White());
+    noBillsText.Object().Attach<platform::AccessibleElement>();
+    platform::Button& retry =
+        scenekit::MakeButton(noBills, "RetryButton", Place::At({0.5f, 0}, {0, 90}, {600, 140}), {},
+                             "Volver a intentar", 46, accentColor, Color::White());
+    retry.Object().Attach<platform::AccessibleElement>().kind = platform::AccessibleKind::Button;
+    retry.onClick.Add(
+        retry, [] { platform::Engine::Current().LoadScene(std::string(scenenames::MainUI)); });
+    noBills.SetActive(false);
+
     HeaderBar header = BuildHeaderBar(scene, {"Billetes", false});
 
     manager.image = highlight;
     manager.footerText = footer;
     manager.upperText = upper;
     manager.buttonHelp = header.helpButton;
+    manager.noBillsMessage = noBills;
 
     auto& sorter = sort.Object().Attach<SortBills>();
     sorter.menuManager = manager;

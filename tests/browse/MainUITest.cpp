@@ -239,12 +239,28 @@ TEST_F(MainUITest, AnEmptyCatalogueInMemoryGivesWayToTheShippedOne) {
     EXPECT_EQ(Carousel().ChildCount(), 7u);
 }
 
-TEST_F(MainUITest, WithNoBillsAnywhereTheBuildEndsInAnUnknownError) {
+TEST_F(MainUITest, WithNoBillsAnywhereTheScreenSaysSoAndTriesAgainOnRequest) {
     fx.UseShippedCatalogue(R"({"update_date": "1", "bills": []})");
     Open();
     EXPECT_EQ(fx.Engine().ActiveSceneName(), "MainUI");
-    EXPECT_TRUE(fx.App().HasErrorContaining("Unknown Error"));
+    // No item at all, not even the template: nothing opens a viewer without a bill.
+    EXPECT_EQ(Carousel().ChildCount(), 0u);
     EXPECT_FALSE(Menu().Enabled());
+    EXPECT_THAT(Shown("Mensaje"), testing::HasSubstr("No hay billetes para mostrar"));
+    EXPECT_EQ(Shown("UpperText"), "");
+    EXPECT_FALSE(fx.App().HasErrorContaining("Unknown Error"));
+    ASSERT_EQ(fx.App().Errors().size(), 1u);
+
+    // The bills arrive in the stored catalogue meanwhile: trying again shows them.
+    Save stored;
+    stored.update_date = "1600000000000";
+    stored.bills = {MakeBill(9, 200, "2001-02-03"), MakeBill(8, 50, "2011-05-06")};
+    fx.WriteStore(stored);
+    fx.Engine().FindActiveObject("RetryButton")->FindComponent<platform::Button>()->Click();
+    fx.RunFrames(4);
+    EXPECT_EQ(fx.Engine().ActiveSceneName(), "MainUI");
+    EXPECT_THAT(ShownIds(), ElementsAre(8, 9));
+    EXPECT_FALSE(fx.Engine().FindActiveObject("SinBilletes"));
 }
 
 TEST_F(MainUITest, TheBanknoteSelectorOpensTheViewerWithoutAHistoryEntry) {
