@@ -336,6 +336,7 @@ void BuildBilleteMain(platform::Scene& scene) {
     manager.UV = uv.Object();
     rotate.flipButton = flip;
     rotate.showUVButton = uv;
+    rotate.infoPanel = billeteInfo;
 
     elementoInfo.areaBill = area;
     elementoInfo.info = info;

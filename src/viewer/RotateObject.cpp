@@ -4,11 +4,15 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiGroup.h"
+#include "viewer/BilleteInfo.h"
 #include "viewer/BilleteManager.h"
 
 #include <stdexcept>
 
 void RotateObject::CanRotate() {
+    if (infoPanel && infoPanel->Object().IsActiveInTree()) {
+        return;
+    }
     billeteManager = Object().FindComponent<BilleteManager>();
     if (!billeteManager) {
         throw std::runtime_error("the note object has no BilleteManager");

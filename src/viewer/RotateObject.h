@@ -10,6 +10,7 @@ namespace platform {
 class Button;
 }
 
+class BilleteInfo;
 class BilleteManager;
 
 class RotateObject : public platform::Component {
@@ -18,11 +19,13 @@ public:
     float duration = 0.6f;
     platform::Ref<platform::Button> flipButton;
     platform::Ref<platform::Button> showUVButton;
+    // While it is open (sliding in included) the note stays on the side its text is about.
+    platform::Ref<BilleteInfo> infoPanel;
 
     bool showingFront = true;
     platform::Ref<BilleteManager> billeteManager;
 
-    // The flip button's click.
+    // The flip button's click; ignored while the information panel is open.
     void CanRotate();
 
 private:

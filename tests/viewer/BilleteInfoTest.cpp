@@ -7,6 +7,7 @@
 #include "viewer/BilleteManager.h"
 #include "viewer/ElementoInfo.h"
 #include "viewer/ElementoS.h"
+#include "viewer/RotateObject.h"
 
 namespace viewertest {
 namespace {
@@ -81,6 +82,27 @@ TEST_F(BilleteInfoTest, UnderUltravioletLightItShowsTheFluorescenceTextAndKeepsM
     info->ShowsBillInformation(false);
     EXPECT_FALSE(Layer(BackSide()).ActiveFlag());
     EXPECT_TRUE(LabelOn(BackSide()));
+}
+
+TEST_F(BilleteInfoTest, TheFlipButtonIsIgnoredWhileThePanelSlidesIn) {
+    // Clicked and tapped while the text still slides in: the note must not turn under it.
+    Find("b_info").FindComponent<platform::Button>()->Click();
+    RunFrames(2);
+    ASSERT_TRUE(Find("FlipButton").ActiveFlag()) << "the slide ended already";
+    Note().FindComponent<RotateObject>()->CanRotate();
+    Tap(Find("FlipButton"));
+    ASSERT_TRUE(RunUntil([&] { return !Find("FlipButton").ActiveFlag(); }, 120));
+    RunSeconds(1.0f);
+    EXPECT_TRUE(manager->IsBillObverse());
+    EXPECT_TRUE(FrontSide().ActiveFlag());
+    EXPECT_FALSE(BackSide().ActiveFlag());
+    EXPECT_FALSE(Layer(BackSide()).IsActiveInTree()) << "the back's markers are live";
+    EXPECT_EQ(info->descriptionText->text, "Texto del anverso");
+
+    // Closed, the button turns the note again.
+    info->ShowsBillInformation(false);
+    EXPECT_TRUE(Find("FlipButton").FindComponent<platform::Button>()->IsInteractable());
+    ToBack();
 }
 
 TEST_F(BilleteInfoTest, OpeningClosesAnOpenElementPanelFirst) {
