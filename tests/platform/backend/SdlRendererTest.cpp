@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 
 namespace platform {
 namespace {
@@ -191,6 +192,11 @@ struct FarGeometryCase {
     // Whether the quad covers the surface (else nothing of it shows).
     bool covers;
 };
+
+// Printed by name, so that the test's name does not carry raw bytes.
+void PrintTo(const FarGeometryCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FarGeometryTest : public SdlRendererTest,
                         public testing::WithParamInterface<FarGeometryCase> {};

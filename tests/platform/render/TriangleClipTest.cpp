@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
 
 namespace platform {
@@ -26,6 +27,11 @@ struct ClipCase {
     Vertex a, b, c;
     float areaInside;
 };
+
+// Printed by name, so that the test's name does not carry raw bytes.
+void PrintTo(const ClipCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TriangleClipTest : public testing::TestWithParam<ClipCase> {};
 
