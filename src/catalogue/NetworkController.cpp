@@ -125,9 +125,7 @@ void NetworkController::IsVersionCompatible() {
 }
 
 platform::Sequence NetworkController::VersionQuestion(std::string url) {
-    const std::chrono::duration<float> limit =
-        DataManager::instance().service.versionQuestionTimeout;
-    const auto body = co_await Ask(std::move(url), "version question", limit.count());
+    const auto body = co_await Ask(std::move(url), "version question");
     // An answer that does not read is a failed request: the start-up must not wait for one.
     const std::optional<bool> compatible =
         body ? ReadFlagAnswer(*body, "version question") : std::nullopt;

@@ -190,19 +190,14 @@ TEST_F(ClientTest, FailedVersionQuestionGoesOnWithTheDownload) {
     EXPECT_TRUE(versions.empty());
 }
 
-TEST_F(ClientTest, UnansweredVersionQuestionTimesOutIntoTheDownload) {
-    Store().service.versionQuestionTimeout = std::chrono::milliseconds(2000);
+// The version question waits as long as the web client does: a slow answer is still heard.
+TEST_F(ClientTest, UnansweredVersionQuestionKeepsWaiting) {
     fx.Web().Answer(Url("/isCompatibleVersioniOS/40"), ScriptedAnswer::Never());
     CountCalls();
     Client().IsVersionCompatible();
-    fx.App().Clock().Advance(1.9);
-    fx.RunFrames(1);
+    fx.App().Clock().Advance(30.0);
+    fx.RunFrames(2);
     EXPECT_THAT(Requested(), Not(Contains(Url("/getActiveBills"))));
-
-    fx.App().Clock().Advance(0.2);
-    fx.RunFrames(1);
-    EXPECT_THAT(Requested(), Contains(Url("/getActiveBills")));
-    // The question itself was let go: only the catalogue request is still out.
     EXPECT_EQ(fx.Web().PendingCount(), 1u);
     EXPECT_TRUE(versions.empty());
 }

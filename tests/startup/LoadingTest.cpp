@@ -24,10 +24,8 @@ class LoadingTest : public ::testing::Test {
 protected:
     LoadingTest() {
         app.withAnimation = false;
+        // Unanswered, the question leaves the reports to each case.
         app.Web().Answer(VersionUrl(), ScriptedAnswer::Never());
-        // The question would give up after 6 s and load the catalogue; these cases drive the
-        // reports themselves.
-        DataManager::instance().service.versionQuestionTimeout = std::chrono::minutes(1);
     }
 
     void Start() { app.Start(); }
@@ -200,15 +198,33 @@ TEST_F(VersionGateTest, FailedQuestionLoadsWithoutTheReset) {
     EXPECT_EQ(loading().percentage, 100);
 }
 
-TEST_F(VersionGateTest, UnansweredQuestionGivesUpAndLoads) {
-    DataManager::instance().service.versionQuestionTimeout = std::chrono::seconds(6);
+// The question waits as long as the others: an "unsupported" answer after 7 s still brings
+// the dialog up while the screen shows, and the catalogue loads for the user to go on with.
+TEST_F(VersionGateTest, ASlowUnsupportedAnswerStillShowsTheDialog) {
     app.WriteStore(stored);
+    app.Web().Answer(VersionUrl(), ScriptedAnswer::Ok("false").After(7 * framesPerSecond));
     Start();
-    RunSeconds(5.9f);
+    RunSeconds(6.9f);
+    EXPECT_FALSE(app.alert->ActiveFlag());
     EXPECT_EQ(loading().percentage, 0);
     RunSeconds(0.3f);
+    EXPECT_TRUE(app.alert->ActiveFlag());
+    EXPECT_TRUE(loading().isPaused);
+    RunSeconds(2.0f);
     EXPECT_EQ(loading().percentage, 100);
-    EXPECT_EQ(StoredBillIds(), (std::vector<int>{99}));
+    EXPECT_TRUE(loading().isPaused);
+    EXPECT_FALSE(app.WebAsked("/areNewData/"));
+}
+
+// Never answered, the question does not hold the screen: the countdown lets it go on.
+TEST_F(VersionGateTest, AnUnansweredQuestionLeavesItToTheCountdown) {
+    app.WriteStore(stored);
+    Start();
+    RunSeconds(7.9f);
+    EXPECT_EQ(loading().percentage, 0);
+    RunSeconds(0.3f);
+    EXPECT_EQ(loading().percentage, -1);
+    EXPECT_FALSE(app.alert->ActiveFlag());
 }
 
 TEST_F(VersionGateTest, UnsupportedVersionLoadsAndWaitsOnTheDialog) {

@@ -18,8 +18,6 @@ protected:
     ReaderManagerSplashTest() {
         app.withAnimation = false;
         app.Web().Answer(startuptest::VersionUrl(), ScriptedAnswer::Never());
-        // Nothing loads while the figure is followed: the question does not give up.
-        DataManager::instance().service.versionQuestionTimeout = std::chrono::minutes(1);
         app.AddScene("SplashScreen", [this](platform::Scene& scene) {
             auto& loading = scene.CreateObject("SplashController").Attach<Loading>();
             scene.CreateObject("ReaderManager").Attach<ReaderManager_SplashScreen>().loading =
