@@ -70,16 +70,16 @@ void MenuManager::OnStarted() {
     Trevlin::Menu& menu = platform::Require(menuScript.Get(), "the carousel (Menu) on MenuManager");
     pastIndex = actualIndex = menu.actualIndex();
 
-    DataManager& store = DataManager::instance();
-    if (!store.Data) {
+    shown = DataManager::instance().Data;
+    if (!shown) {
         // Not even the shipped catalogue could be read: say so on the fallback screen.
         platform::LogError("no catalogue to show");
         SceneManagerClass::OpenScene(std::string(scenenames::LoadingScreen));
         return;
     }
     DataValuesBetweenScenes::instance().indexBilletesFamPasadas =
-        static_cast<int>(store.Data->bills.size());
-    if (store.Data->bills.empty()) {
+        static_cast<int>(shown->bills.size());
+    if (shown->bills.empty()) {
         ShowNoBills();
         return;
     }
@@ -151,7 +151,7 @@ void MenuManager::ShowNoBills() {
 }
 
 bool MenuManager::BuildItems() {
-    const auto& bills = DataManager::instance().Data->bills;
+    const auto& bills = shown->bills;
     platform::SceneObject& templateItem = platform::Require(
         Object().ChildCount() > 0 ? &Object().Child(0) : nullptr, "the template item");
     auto* templateRenderer = templateItem.FindComponent<platform::QuadRenderer>();
@@ -315,7 +315,7 @@ void MenuManager::OnFrame() {
     }
 
     if (platform::Text* upper = upperText.Get()) {
-        const auto& data = DataManager::instance().Data;
+        const auto& data = shown;
         const int count = data ? static_cast<int>(data->bills.size()) : 0;
         const platform::Color reference = footerText ? footerText->color : upper->color;
         const Trevlin::MenuItem* item = ItemAt(actualIndex);
@@ -333,7 +333,7 @@ void MenuManager::DoSortBills(SortType sortType) {
     if (!orderShowed && menu) {
         menu->SetCanLookToClosest(false);
     }
-    const auto& data = DataManager::instance().Data;
+    const auto& data = shown;
     if (!data || data->bills.empty()) {
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "browse/SortType.h"
 #include "catalogue/Bill.h"
+#include "catalogue/Save.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Text.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace Trevlin {
@@ -69,4 +71,8 @@ private:
 
     bool built = false;
     bool pausedReader = false;
+    // The catalogue the items were built from: an update stored while the screen shows (the
+    // start-up screen's work goes on after it) is shown from the next visit on, so sorting and
+    // the texts must keep to the bills on screen.
+    std::shared_ptr<Save> shown;
 };

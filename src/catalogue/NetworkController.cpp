@@ -98,6 +98,34 @@ void NetworkController::OnStarted() {
     StartSequence(GetLocalDate());
 }
 
+void NetworkController::OutliveScene() {
+    platform::Engine& engine = OwnerEngine();
+    engine.Keep(Object());
+    sceneLeft = false;
+    if (!outlivesScene) {
+        outlivesScene = true;
+        engine.SceneChanged().Add(*this, &NetworkController::SceneLeft);
+    }
+}
+
+void NetworkController::SceneLeft(const std::string& /*scene*/) {
+    sceneLeft = true;
+}
+
+void NetworkController::OnLateFrame() {
+    // After this frame's sequences: nothing running means nothing can come any more.
+    if (outlivesScene && sceneLeft && !HasRunningSequences() && !Object().IsDestroying()) {
+        platform::Log("the catalogue work of the start-up screen has ended");
+        Object().Destroy();
+    }
+}
+
+void NetworkController::OnDestroyed() {
+    if (outlivesScene && platform::Engine::Exists()) {
+        OwnerEngine().SceneChanged().RemoveOwner(*this);
+    }
+}
+
 std::string NetworkController::ServiceUrl(const std::string& path) const {
     return hostUrl + wsAppName + path;
 }
@@ -131,6 +159,17 @@ platform::Sequence NetworkController::VersionQuestion(std::string url) {
         body ? ReadFlagAnswer(*body, "version question") : std::nullopt;
     if (!compatible) {
         DataManager::instance().DownloadData();
+        co_return;
+    }
+    if (compareVersionsCallback.Count() == 0) {
+        // The start-up screen was left before the answer came: there is no dialog to show, and
+        // a supported version goes on loading and updating the catalogue as a failed question
+        // would (its one-time store reset waits for a start that hears the answer on time).
+        platform::Log(std::string("version answer after the start-up screen: ") +
+                      TrueFalse(*compatible));
+        if (*compatible) {
+            DataManager::instance().DownloadData();
+        }
         co_return;
     }
     compareVersionsCallback.Invoke(*compatible);

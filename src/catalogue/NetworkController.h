@@ -1,7 +1,9 @@
 // The web-service client and catalogue updater, on the scene object "ImagesDownloader": asks
 // the four questions of the issuer's service, reads the shipped catalogue, creates and merges
 // the stored catalogue and makes its pictures ready, one report per picture. Everything it
-// started ends when its scene is left; answers that arrive later are never handled.
+// started ends when its scene is left, unless it was told to outlive it (the start-up screen's
+// client does, so that an update begun there is stored); answers that arrive later are never
+// handled.
 #pragma once
 
 #include "catalogue/Bill.h"
@@ -36,6 +38,13 @@ public:
 
     // Starts reading the shipped catalogue's date.
     void OnStarted() override;
+    // Ends the client once the scene it was kept from is left and none of its work runs.
+    void OnLateFrame() override;
+    void OnDestroyed() override;
+
+    // Keeps the client (and its object) past the loaded scene: once that scene is left, it goes
+    // as soon as the work it has running ends, whatever screen shows then.
+    void OutliveScene();
 
     // --- The four questions; each returns at once.
     void IsVersionCompatible();
@@ -67,6 +76,8 @@ public:
     void DecideUpdate(bool areNewData, const std::string& date);
 
 private:
+    void SceneLeft(const std::string& scene);
+
     // The creation step and the merge for a document already read.
     void LoadSave(Save save);
     void MergeIntoStore(Save incoming);
@@ -89,6 +100,9 @@ private:
     platform::Sequence GetLocalDate();
     platform::Sequence LoadLocalJSONAndSaveIt();
     platform::Sequence LoadLocalJSONSequence();
+
+    bool outlivesScene = false;
+    bool sceneLeft = false;
 };
 
 // Reads a "true"/"false" answer: blanks around it are ignored, letter case too; anything else

@@ -33,6 +33,9 @@ platform::Preferences& Prefs() {
 void Loading::OnStarted() {
     DataManager& store = DataManager::instance();
     NetworkController& client = store.Network();
+    // What is asked here must end even when the user moves on first: an update that comes in
+    // after the screen is left is stored for the next visit to the home screen.
+    client.OutliveScene();
     network = client;
     imageSubscription = client.imageCallback.Add(*this, &Loading::ImageLoaded);
     client.compareVersionsCallback.Add(*this, &Loading::CompareVersions);

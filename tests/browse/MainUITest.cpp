@@ -177,6 +177,31 @@ TEST_F(MainUITest, TheSortButtonCyclesTheOrdersWithTheirFootersAndTexts) {
     EXPECT_EQ(Shown("FooterText"), "");
 }
 
+// An update stored while the screen shows (the start-up screen's work goes on after it) waits
+// for the next visit: sorting keeps to the notes on screen, each with its own picture.
+TEST_F(MainUITest, ACatalogueStoredWhileTheScreenShowsIsShownOnTheNextVisit) {
+    Open();
+    std::vector<std::shared_ptr<Bill>> updated = DataManager::instance().Data->bills;
+    auto newer = std::make_shared<Bill>(*updated.front());
+    newer->idBill = 9;
+    updated.push_back(newer);
+    UseCatalogue(updated);
+
+    PressSort();
+    EXPECT_EQ(ShownIds(), (std::vector<int>{6, 5, 4, 3, 2, 1}));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(
+            Item(i).Object().FindComponent<platform::QuadRenderer>()->MainMaterial()->MainTexture(),
+            Item(i).billete->frontTexture)
+            << i;
+    }
+    EXPECT_EQ(Item(6).billete->idBill, 0) << "the previous-families item took a note";
+
+    Open();
+    EXPECT_EQ(Carousel().ChildCount(), 8u);
+    EXPECT_THAT(ShownIds(), testing::Contains(9));
+}
+
 TEST_F(MainUITest, ASortPressTurnsTheSnapOffUntilTheFirstNoteIsCentred) {
     Open();
     Menu().UpdateCurrentMenuPosition(4.0f);

@@ -202,6 +202,25 @@ TEST_F(ClientTest, UnansweredVersionQuestionKeepsWaiting) {
     EXPECT_TRUE(versions.empty());
 }
 
+// With nobody listening any more (the start-up screen was left), a supported version goes on
+// loading the catalogue as a failed question does; an unsupported one changes nothing.
+TEST_F(ClientTest, AVersionAnswerNobodyHearsStillLoadsTheCatalogue) {
+    const std::string question = Url("/isCompatibleVersioniOS/40");
+    fx.UseShippedCatalogue(Text(Shipped()));
+    fx.Web().Answer(Url("/getActiveBills"), ScriptedAnswer::NetworkFailure());
+    fx.Web().Answer(question, ScriptedAnswer::Ok("false"));
+    Client().IsVersionCompatible();
+    ASSERT_TRUE(fx.RunUntilSettled());
+    EXPECT_THAT(Requested(), Not(Contains(Url("/getActiveBills"))));
+    EXPECT_FALSE(fx.StoreExists());
+
+    fx.Web().Answer(question, ScriptedAnswer::Ok("true"));
+    Client().IsVersionCompatible();
+    ASSERT_TRUE(fx.RunUntilSettled());
+    EXPECT_THAT(Requested(), Contains(Url("/getActiveBills")));
+    EXPECT_EQ(fx.ReadStore(), Text(Shipped()));
+}
+
 TEST_F(ClientTest, UnansweredWholeCatalogueTimesOutIntoTheShippedOne) {
     Store().service.catalogueRequestTimeout = std::chrono::milliseconds(1500);
     fx.UseShippedCatalogue(Text(Shipped()));

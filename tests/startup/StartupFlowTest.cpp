@@ -1,6 +1,7 @@
 // The start-up flow through the app's own screens: terms, start-up, tutorial, home screen.
 #include "app/ContractButtonScript.h"
 #include "app/DataValuesBetweenScenes.h"
+#include "catalogue/DataManager.h"
 #include "platform/ui/Button.h"
 #include "startup/StartupFixture.h"
 #include "tutorial/ReadyButtonBehaviour.h"
@@ -67,6 +68,61 @@ TEST_F(StartupFlowTest, LaterStartGoesStraightToTheCarousel) {
     Launch();
     ASSERT_TRUE(ReachScene("MainUI"));
     EXPECT_EQ(History(), (std::vector<std::string>{"SplashScreen"}));
+}
+
+// A bill newer than anything stored, as the service sends it.
+const char* newerBill =
+    R"([{"idBill":7,"nameBill":"Billete de 2000 pesos","denomination":2000,)"
+    R"("releaseDate":"2026-01-01","family":"G","urlImgFront":"20G_Anverso.jpg",)"
+    R"("urlImgBack":"20G_Reverso.jpg","urlImgUv":"20G_Reverso_UV.jpg","width":780,)"
+    R"("height":423,"isActive":true,"isLocal":true,"updateDate":"1800000000000"}])";
+
+bool StoreHasBill(testsupport::AppFixture& app, int id) {
+    for (const auto& bill : app.ReadStoredSave().bills) {
+        if (bill->idBill == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A slow service: the start-up screen is left (every picture reported) before the new-data
+// answer, a second later, and before the changes it leads to; both still arrive and are stored,
+// and the client goes once its work has ended.
+TEST_F(StartupFlowTest, AnUpdateAnsweredAfterTheScreenIsLeftIsStored) {
+    app.Prefs().SetInt("AcceptContract", 1);
+    app.Prefs().SetInt("TutorialSeen", 1);
+    app.Prefs().SetInt("actualizado", 1);
+    app.WriteStore(WriteSave(startuptest::SmallCatalogue(1, 0, "1750000000000")));
+    app.Web().AnswerPrefix(testsupport::AppFixture::ServiceUrl("/areNewData/"),
+                           ScriptedAnswer::Ok("true").After(60));
+    app.Web().AnswerPrefix(
+        testsupport::AppFixture::ServiceUrl("/getBillsByUpdateDateGreaterThanEqual/"),
+        ScriptedAnswer::Ok(newerBill).After(60));
+    Launch();
+    ASSERT_TRUE(ReachScene("MainUI"));
+    ASSERT_FALSE(StoreHasBill(app, 7)) << "the answers came before the screen was left";
+
+    ASSERT_TRUE(app.RunUntil([&] { return StoreHasBill(app, 7); }, 5 * 60));
+    EXPECT_TRUE(StoreHasBill(app, 1));
+    // The next visit to the home screen shows it.
+    ASSERT_NE(DataManager::instance().Data, nullptr);
+    EXPECT_EQ(DataManager::instance().Data->bills.size(), 2u);
+    app.RunFrames(2);
+    EXPECT_EQ(app.Engine().FindActiveObject("ImagesDownloader"), nullptr);
+    EXPECT_EQ(app.Engine().ActiveSceneName(), "MainUI");
+    EXPECT_TRUE(app.App().Errors().empty()) << app.App().Errors().front();
+}
+
+// With a service that never answers, a first start still goes on within the start-up screen's
+// wait and leaves the question pending, not the user.
+TEST_F(StartupFlowTest, AServiceThatNeverAnswersDoesNotHoldTheFirstStart) {
+    app.Prefs().SetInt("AcceptContract", 1);
+    app.Prefs().SetInt("TutorialSeen", 1);
+    app.Web().AnswerPrefix(testsupport::AppFixture::ServiceUrl("/"), ScriptedAnswer::Never());
+    app.Web().Answer(startuptest::VersionUrl(), ScriptedAnswer::Never());
+    Launch();
+    ASSERT_TRUE(app.RunUntil([&] { return app.Engine().ActiveSceneName() == "MainUI"; }, 12 * 60));
 }
 
 } // namespace

@@ -99,6 +99,7 @@ public:
     void StopSequence(SequenceHandle handle);
     void StopAllSequences();
     bool IsSequenceRunning(SequenceHandle handle) const;
+    bool HasRunningSequences() const { return sequenceCount > 0; }
 
     // --- Delayed and repeating calls by name, in game time. They run in the frame's call step
     // once due, whether or not the component is enabled or its object active, until cancelled
