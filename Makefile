@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench fuzz format clean
+.PHONY: deps configure build programs run test bench fuzz format clean
 
 deps:
 	@scripts/setup-deps.sh
@@ -14,9 +14,15 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
-# With a display the app opens its window; without one it runs the shipped headless tour.
+# The programs and the content they run with, without the tests and benchmarks.
+PROGRAMS := fajovia fajovia_assets fajovia-catalogue fajovia-catalogue-service fajovia_test_certs
+programs: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target $(PROGRAMS)
+
+# With a display the app opens its window; without one it runs the shipped headless tour. The
+# reference catalogue service answers on loopback for the length of the run.
 # ARGS go to the app, e.g. make run ARGS=--verbose.
-run: build
+run: programs
 	@scripts/run-app.sh $(BUILD_DIR) $(ARGS)
 
 test: build
