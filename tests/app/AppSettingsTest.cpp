@@ -22,4 +22,13 @@ TEST(AppSettingsTest, TheCatalogueAsksTheServiceTheCommandLineNames) {
               "https://otro.test:9443/Fajovia/isCompatibleVersioniOS/45");
 }
 
+// The build's addresses all lead to the reference service on loopback, which serves the two
+// pages too, so that a run with it opens no dead page.
+TEST(AppSettingsTest, TheDefaultPagesAreThoseOfTheDefaultService) {
+    const AppSettings settings = AppSettings::Defaults();
+    EXPECT_EQ(settings.hostUrl, "https://127.0.0.1:8443");
+    EXPECT_EQ(settings.previousFamiliesPageUrl, settings.hostUrl + "/familias-anteriores");
+    EXPECT_EQ(settings.withdrawnBanknotesPageUrl, settings.hostUrl + "/billetes-retirados");
+}
+
 } // namespace

@@ -160,6 +160,24 @@ TEST_F(CatalogueServiceTest, BadDatesGetAFixedMessageThatDoesNotRepeatThem) {
     }
 }
 
+// The pages the app opens for the previous families and the withdrawn notes, at the addresses
+// the build points it to, as short Spanish pages.
+TEST_F(CatalogueServiceTest, ServesTheAppsTwoWebPages) {
+    const std::pair<const char*, const char*> pages[] = {
+        {"/familias-anteriores", "Familias anteriores de billetes"},
+        {"/billetes-retirados", "Billetes retirados de la circulación"}};
+    for (const auto& [path, title] : pages) {
+        auto client = TrustingClient(service->Port());
+        const auto result = client->Get(path);
+        ASSERT_TRUE(result) << path << ": " << httplib::to_string(result.error());
+        EXPECT_EQ(result->status, 200) << path;
+        EXPECT_EQ(result->get_header_value("Content-Type"), "text/html; charset=utf-8") << path;
+        EXPECT_THAT(result->body, testing::HasSubstr("<html lang=\"es\">")) << path;
+        EXPECT_THAT(result->body, testing::HasSubstr(std::string("<h1>") + title + "</h1>"))
+            << path;
+    }
+}
+
 TEST_F(CatalogueServiceTest, UnknownPathsAreNotFoundWithoutEcho) {
     const auto result = Get("%3Cscript%3E");
     ASSERT_TRUE(result) << httplib::to_string(result.error());

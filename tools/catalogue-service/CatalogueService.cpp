@@ -1,6 +1,7 @@
 #include "catalogue-service/CatalogueService.h"
 
 #include "catalogue-service/PrintableText.h"
+#include "catalogue-service/WebPages.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -96,6 +97,14 @@ void CatalogueService::AddRoutes() {
                        return AreNewDataReply(catalogue.Current().get(), date);
                    });
                });
+
+    // The pages the app opens in the browser; no fault applies to them.
+    for (const WebPage& page : WebPages()) {
+        server.Get(std::string(page.path),
+                   [html = page.html](const httplib::Request&, httplib::Response& response) {
+                       response.set_content(std::string(html), std::string(htmlType));
+                   });
+    }
 
     // Errors the library answers by itself get a plain-text body too; answers shaped by a fault
     // are left as they are.
