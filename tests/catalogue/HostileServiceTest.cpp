@@ -231,17 +231,20 @@ const std::vector<std::string> faultKinds = {"status:500", "status:404", "delay:
 std::vector<HostileCase> FaultCases() {
     struct PathStart {
         const char* path;
+        // Short, as in the other tables, so that the test's name stays short.
+        const char* name;
         Start start;
         bool storeKept;
     };
-    const PathStart paths[] = {{"isCompatibleVersion", Start::Later, false},
-                               {"areNewData", Start::Later, true},
-                               {"getActiveBills", Start::First, false},
-                               {"getBillsByUpdateDateGreaterThanEqual", Start::Later, true}};
+    const PathStart paths[] = {
+        {"isCompatibleVersion", "version", Start::Later, false},
+        {"areNewData", "newData", Start::Later, true},
+        {"getActiveBills", "catalogue", Start::First, false},
+        {"getBillsByUpdateDateGreaterThanEqual", "changes", Start::Later, true}};
     std::vector<HostileCase> cases;
     for (const PathStart& p : paths) {
         for (const std::string& kind : faultKinds) {
-            std::string name = std::string(p.path) + "_" + kind;
+            std::string name = std::string(p.name) + "_" + kind;
             std::replace(name.begin(), name.end(), ':', '_');
             // A delayed answer is still a good one: the changes it brings are stored.
             const bool kept = p.storeKept && kind != "delay:2500";
