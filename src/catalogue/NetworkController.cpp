@@ -109,6 +109,9 @@ void NetworkController::OutliveScene() {
 }
 
 void NetworkController::SceneLeft(const std::string& /*scene*/) {
+    if (!sceneLeft && HasRunningSequences()) {
+        platform::Log("the start-up screen was left; its catalogue work goes on");
+    }
     sceneLeft = true;
 }
 

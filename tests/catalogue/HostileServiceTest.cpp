@@ -222,6 +222,42 @@ TEST_P(HostileServiceTest, ReachesTheHomeScreenWithNotesAndKeepsWhatWasRefused) 
     }
 }
 
+// A service that answers the new-data question only after the start-up screen has gone on
+// (it leaves once every picture has reported, about 1.5 s after launch): the update it leads to
+// is still fetched and stored while the home screen shows.
+TEST(SlowServiceTest, AnUpdateAnsweredAfterTheStartUpScreenIsStillStored) {
+    testsupport::TempDirectory folder;
+    fs::create_directories(folder / "data");
+    fs::create_directories(folder / "home");
+    folder.Write("data/fajovia.json", platform::ReadTextFile(shippedFile));
+    testsupport::TempDirectory serviceFolder;
+    ServiceProcess::Options options;
+    options.catalogue = serviceFolder.Write("catalogue.json", ServiceCatalogue());
+    options.maxRunTime = std::chrono::seconds(60);
+    options.extraArguments = {"--fault", "areNewData=delay:2500"};
+    ServiceProcess service(options);
+
+    folder.Write("start.script", "set-pref AcceptContract 1\nset-pref TutorialSeen 1\n"
+                                 "set-pref actualizado 1\nwait-scene 15 MainUI\n"
+                                 "wait-text 2 \" 20\"\nwait 5\n");
+    const ProgramRun run =
+        RunProgram(folder.Path(), "--headless --script start.script --data-dir data --host " +
+                                      service.BaseUrl() + " --ca-file '" +
+                                      (ServiceProcess::TestCertDir() / "ca.crt").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.out.substr(0, 2000);
+    const std::string log = ReadOrEmpty(folder / "data" / "fajovia.log");
+    // The screen was left before the answer came.
+    const std::size_t left = log.find("the start-up screen was left; its catalogue work goes on");
+    const std::size_t answered = log.find("fue online true");
+    ASSERT_NE(answered, std::string::npos) << ErrorLines(log);
+    ASSERT_NE(left, std::string::npos);
+    EXPECT_LT(left, answered);
+    EXPECT_NE(ReadOrEmpty(folder / "data" / "fajovia.json").find("\"idBill\":9,"),
+              std::string::npos)
+        << "the update was not stored";
+    EXPECT_NE(log.find("the catalogue work of the start-up screen has ended"), std::string::npos);
+}
+
 // --- The table ---------------------------------------------------------------------------------
 
 const std::vector<std::string> faultKinds = {"status:500", "status:404", "delay:2500",
