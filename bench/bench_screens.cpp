@@ -1,0 +1,108 @@
+// One frame's drawing of each of the app's screens at 1080 x 1920 offscreen, the app brought
+// there by the same script lines as the journeys; beside each, the reference of the same run:
+// writing a frame's pixels once (a memset of 1080 x 1920 x 4 bytes).
+#include "AppScreenRun.h"
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using benchsupport::AppScreenRun;
+
+// Writing every pixel of a 1080 x 1920 frame once.
+double FrameMemsetSeconds() {
+    static const double seconds = [] {
+        std::vector<std::uint8_t> frame(std::size_t{1080} * 1920 * 4);
+        return benchsupport::BestSeconds([&] {
+            std::memset(frame.data(), 0x5a, frame.size());
+            benchmark::ClobberMemory();
+        });
+    }();
+    return seconds;
+}
+
+void DrawOnce(AppScreenRun& run) {
+    platform::Renderer& renderer = run.Backend().GetRenderer();
+    renderer.BeginFrame(platform::Color::Black());
+    platform::DrawAppScreen(renderer);
+    renderer.EndFrame();
+}
+
+void TimeScreen(benchmark::State& state, const std::string& script,
+                std::vector<std::string> words = {}) {
+    AppScreenRun run(std::move(words));
+    run.Play(script);
+    DrawOnce(run); // textures sent, text set
+    double total = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        DrawOnce(run);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double reference = FrameMemsetSeconds();
+    state.counters["memset_ms"] = reference * 1e3;
+    state.counters["x_memset"] = total / static_cast<double>(state.iterations()) / reference;
+}
+
+const std::string toViewer20 = benchsupport::ToHome() +
+                               "swipe 700 960 400 960 0.3\nwait 1.5\ntap 540 960\n"
+                               "wait-scene 5 BilleteMain\nwait 0.5\n";
+
+void BM_FrameMemset(benchmark::State& state) {
+    std::vector<std::uint8_t> frame(std::size_t{1080} * 1920 * 4);
+    for (auto _ : state) {
+        std::memset(frame.data(), 0x5a, frame.size());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameMemset)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenStartup(benchmark::State& state) {
+    TimeScreen(state, "wait-scene 10 ContractScene\nset-pref TutorialSeen 1\ntap-text Acepto\n"
+                      "wait-scene 5 SplashScreen\nwait 0.2\n");
+}
+BENCHMARK(BM_ScreenStartup)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenTerms(benchmark::State& state) {
+    TimeScreen(state, "wait-scene 10 ContractScene\nwait 0.5\n");
+}
+BENCHMARK(BM_ScreenTerms)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenTutorial(benchmark::State& state) {
+    TimeScreen(state, benchsupport::ToHome(false));
+}
+BENCHMARK(BM_ScreenTutorial)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenHome(benchmark::State& state) {
+    TimeScreen(state, benchsupport::ToHome());
+}
+BENCHMARK(BM_ScreenHome)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenViewerMarkers(benchmark::State& state) {
+    TimeScreen(state, toViewer20);
+}
+BENCHMARK(BM_ScreenViewerMarkers)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenViewerBack(benchmark::State& state) {
+    TimeScreen(state, toViewer20 + "tap-object FlipButton\nwait 1.5\n");
+}
+BENCHMARK(BM_ScreenViewerBack)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenElementPanel(benchmark::State& state) {
+    TimeScreen(state, toViewer20 + "tap 632 726\nwait 2.5\n");
+}
+BENCHMARK(BM_ScreenElementPanel)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenElementGif(benchmark::State& state) {
+    TimeScreen(state, toViewer20 + "tap 257 743\nwait 2.5\n");
+}
+BENCHMARK(BM_ScreenElementGif)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenInformationPanel(benchmark::State& state) {
+    TimeScreen(state, toViewer20 + "tap-object b_info\nwait 1.5\n");
+}
+BENCHMARK(BM_ScreenInformationPanel)->Unit(benchmark::kMillisecond);
+
+} // namespace
