@@ -5,7 +5,9 @@
 #include "platform/render/TriangleClip.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -79,18 +81,112 @@ void ShowWholeTexels(std::array<Vertex, 4>& quad, int width, int height) {
     quad[3].uv = {u0, v1};
 }
 
+bool SameColour(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The corners of a rectangle, by whether they lie at its right and at its bottom.
+enum Corner { topLeft = 0, topRight = 1, bottomLeft = 2, bottomRight = 3 };
+
+// Two indexed triangles (as DrawQuad and an unturned projected quad give them) that cover an
+// upright rectangle with its picture upright in it and one colour all over: its top-left and
+// bottom-right vertices. The same shapes SDL's software renderer recognises for a copy.
+std::optional<std::array<const Vertex*, 2>> UprightRect(std::span<const Vertex> vertices,
+                                                        std::span<const int> indices) {
+    if (indices.size() != 6) {
+        return std::nullopt;
+    }
+    float left = vertices[indices[0]].position.x;
+    float right = left;
+    float top = vertices[indices[0]].position.y;
+    float bottom = top;
+    for (int index : indices) {
+        const Vec2 p = vertices[index].position;
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    if (!(right > left && bottom > top)) {
+        return std::nullopt;
+    }
+    std::array<int, 4> atCorner{-1, -1, -1, -1};
+    std::array<int, 6> cornerOf{};
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        const Vertex& v = vertices[indices[k]];
+        const bool atLeft = v.position.x == left;
+        const bool atTop = v.position.y == top;
+        if ((!atLeft && v.position.x != right) || (!atTop && v.position.y != bottom) ||
+            !SameColour(v.color, vertices[indices[0]].color)) {
+            return std::nullopt;
+        }
+        const int corner = (atLeft ? 0 : 1) + (atTop ? 0 : 2);
+        if (atCorner[corner] == -1) {
+            atCorner[corner] = indices[k];
+        } else if (atCorner[corner] != indices[k]) {
+            return std::nullopt; // two vertices in one corner: not a plain quad
+        }
+        cornerOf[k] = corner;
+    }
+    if (std::find(atCorner.begin(), atCorner.end(), -1) != atCorner.end()) {
+        return std::nullopt;
+    }
+    // Each triangle leaves one corner out; together they cover the rectangle when those are
+    // opposite corners (and so both hold the same diagonal).
+    const auto leftOut = [&](int first) {
+        int sum = 0;
+        for (int k = first; k < first + 3; ++k) {
+            sum += cornerOf[k];
+        }
+        const bool distinct = cornerOf[first] != cornerOf[first + 1] &&
+                              cornerOf[first] != cornerOf[first + 2] &&
+                              cornerOf[first + 1] != cornerOf[first + 2];
+        return distinct ? 6 - sum : -1;
+    };
+    const int firstOut = leftOut(0);
+    const int secondOut = leftOut(3);
+    if (firstOut < 0 || secondOut < 0 || firstOut + secondOut != 3) {
+        return std::nullopt;
+    }
+    const Vertex& tl = vertices[atCorner[topLeft]];
+    const Vertex& tr = vertices[atCorner[topRight]];
+    const Vertex& bl = vertices[atCorner[bottomLeft]];
+    const Vertex& br = vertices[atCorner[bottomRight]];
+    // Texture coordinates outside 0..1 are SDL's to refuse.
+    if (!(br.uv.x > tl.uv.x && br.uv.y > tl.uv.y) || tr.uv.x != br.uv.x || tr.uv.y != tl.uv.y ||
+        bl.uv.x != tl.uv.x || bl.uv.y != br.uv.y || tl.uv.x < 0.0f || tl.uv.y < 0.0f ||
+        br.uv.x > 1.0f || br.uv.y > 1.0f) {
+        return std::nullopt;
+    }
+    return std::array<const Vertex*, 2>{&tl, &br};
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& fontPath)
     : renderer(renderer), textures(std::make_unique<GpuTextureCache>(renderer)), text(fontPath) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    Adopt(renderer);
 }
 
 void SdlRenderer::Retarget(SDL_Renderer* newRenderer) {
     textures = std::make_unique<GpuTextureCache>(newRenderer);
-    renderer = newRenderer;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    Adopt(newRenderer);
     SetClipRect(clip);
+}
+
+void SdlRenderer::Adopt(SDL_Renderer* newRenderer) {
+    renderer = newRenderer;
+    SDL_RendererInfo info;
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    drawBlend = SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(renderer, drawBlend);
+}
+
+void SdlRenderer::SetDrawBlend(SDL_BlendMode mode) {
+    if (mode != drawBlend) {
+        drawBlend = mode;
+        SDL_SetRenderDrawBlendMode(renderer, mode);
+    }
 }
 
 int SdlRenderer::Width() const {
@@ -173,13 +269,6 @@ bool SdlRenderer::Submit(Texture* texture, std::span<const Vertex> vertices,
     if (vertexCount == 0) {
         return false;
     }
-    SDL_Texture* native = nullptr;
-    if (texture != nullptr) {
-        native = textures->Get(*texture);
-        if (native == nullptr) {
-            return false;
-        }
-    }
     const Rect band = GuardBand(Width(), Height());
     bool beyondBand = false;
     for (std::size_t i = 0; i < vertexCount; ++i) {
@@ -216,6 +305,7 @@ bool SdlRenderer::Submit(Texture* texture, std::span<const Vertex> vertices,
         indices = {};
     }
     sdlVertices.clear();
+    bool opaqueColours = true;
     for (std::size_t i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         // SDL refuses a whole draw for a texture coordinate outside 0..1; one that sums a hair
@@ -223,6 +313,27 @@ bool SdlRenderer::Submit(Texture* texture, std::span<const Vertex> vertices,
         sdlVertices.push_back({{v.position.x, v.position.y},
                                ToSdl(v.color),
                                {SnapToEdge(v.uv.x), SnapToEdge(v.uv.y)}});
+        opaqueColours = opaqueColours && sdlVertices.back().color.a == 255;
+    }
+    if (software) {
+        if (const auto rect = UprightRect(vertices, indices)) {
+            return DrawUprightRect(texture, *(*rect)[0], *(*rect)[1]);
+        }
+    }
+    SDL_Texture* native = nullptr;
+    if (texture != nullptr) {
+        const GpuTextureCache::Copy copy = textures->Get(*texture);
+        if (!copy) {
+            return false;
+        }
+        native = copy.texture;
+        // Rectangle draws leave their tint on the copy; triangles take theirs from the vertices.
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+        SDL_SetTextureBlendMode(native, copy.opaque && opaqueColours ? SDL_BLENDMODE_NONE
+                                                                     : SDL_BLENDMODE_BLEND);
+    } else {
+        SetDrawBlend(opaqueColours ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     if (sdlVertices.empty()) {
         return false; // wholly off the surface
@@ -250,6 +361,62 @@ bool SdlRenderer::Reaches(Vec2 min, Vec2 max) const {
     }
     return std::min(max.x, right) > std::max(min.x, left) &&
            std::min(max.y, bottom) > std::max(min.y, top);
+}
+
+bool SdlRenderer::DrawUprightRect(Texture* texture, const Vertex& topLeft,
+                                  const Vertex& bottomRight) {
+    const SDL_Color colour = ToSdl(topLeft.color);
+    const SDL_FRect area{topLeft.position.x, topLeft.position.y,
+                         bottomRight.position.x - topLeft.position.x,
+                         bottomRight.position.y - topLeft.position.y};
+    if (texture == nullptr) {
+        SetDrawBlend(colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+        return SDL_RenderFillRectF(renderer, &area) == 0;
+    }
+    const GpuTextureCache::Copy base = textures->Get(*texture);
+    if (!base) {
+        return false;
+    }
+    // The texels shown, and the pixels they land on, rounded as SDL rounds a copy.
+    const float width = static_cast<float>(texture->width);
+    const float height = static_cast<float>(texture->height);
+    SDL_Rect source{static_cast<int>(topLeft.uv.x * width), static_cast<int>(topLeft.uv.y * height),
+                    0, 0};
+    source.w = static_cast<int>(bottomRight.uv.x * width - static_cast<float>(source.x));
+    source.h = static_cast<int>(bottomRight.uv.y * height - static_cast<float>(source.y));
+    const SDL_Rect whole{0, 0, texture->width, texture->height};
+    if (source.w == 0 || source.h == 0 || !SDL_IntersectRect(&source, &whole, &source)) {
+        return false;
+    }
+    const SDL_Rect placed{static_cast<int>(area.x), static_cast<int>(area.y),
+                          static_cast<int>(area.w), static_cast<int>(area.h)};
+    if (placed.w <= 0 || placed.h <= 0) {
+        return false;
+    }
+    const bool plain = placed.w == source.w && placed.h == source.h && colour.r == 255 &&
+                       colour.g == 255 && colour.b == 255 && colour.a == 255;
+    if (!plain) {
+        // Stretched and tinted once for this way of drawing it instead of at every draw.
+        if (const GpuTextureCache::Copy prepared =
+                textures->GetPrepared(*texture, source, placed.w, placed.h, colour)) {
+            return Copy(prepared, nullptr, placed, SDL_Color{255, 255, 255, prepared.alpha});
+        }
+    }
+    return Copy(base, &source, placed, colour);
+}
+
+bool SdlRenderer::Copy(const GpuTextureCache::Copy& picture, const SDL_Rect* part,
+                       const SDL_Rect& placed, SDL_Color tint) {
+    SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture.texture, tint.a);
+    SDL_SetTextureBlendMode(picture.texture, picture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE
+                                                                             : SDL_BLENDMODE_BLEND);
+    if (SDL_RenderCopy(renderer, picture.texture, part, &placed) != 0) {
+        LogError(std::string("drawing a picture failed: ") + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 void SdlRenderer::DrawQuad(Texture* texture, const QuadCorners& corners, const UvRect& uv,

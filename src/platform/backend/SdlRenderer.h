@@ -1,6 +1,8 @@
 // The Renderer on an SDL_Renderer (a window's, or a software one drawing into memory): textured
 // triangles through SDL_RenderGeometry, alpha blending, a clip rectangle, text through
-// TextRenderer, and read-back.
+// TextRenderer, and read-back. On a software renderer an upright rectangle (a UI picture, a
+// note facing the camera, a text) is drawn as a plain fill or a copy of a picture kept at its
+// size on screen, and opaque drawing skips blending: the same pixels, many times faster.
 #pragma once
 
 #include "platform/backend/GpuTextureCache.h"
@@ -57,9 +59,20 @@ private:
     bool Submit(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     // Whether some of the box from `min` to `max` lies on the surface, inside the clip rectangle.
     bool Reaches(Vec2 min, Vec2 max) const;
+    // Fill or copy for two triangles that make an upright rectangle (software renderer only),
+    // telling whether SDL drew it.
+    bool DrawUprightRect(Texture* texture, const Vertex& topLeft, const Vertex& bottomRight);
+    // One SDL copy of `part` (all of it when null) of a picture onto `placed`, tinted; whether
+    // SDL drew it.
+    bool Copy(const GpuTextureCache::Copy& picture, const SDL_Rect* part, const SDL_Rect& placed,
+              SDL_Color tint);
+    void SetDrawBlend(SDL_BlendMode mode);
+    void Adopt(SDL_Renderer* newRenderer);
 
     SDL_Renderer* renderer;
     SDL_Texture* screenTarget = nullptr;
+    bool software = false;
+    SDL_BlendMode drawBlend = SDL_BLENDMODE_BLEND;
     std::unique_ptr<GpuTextureCache> textures;
     TextRenderer text;
     std::optional<PixelRect> clip;

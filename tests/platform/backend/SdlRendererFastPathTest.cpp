@@ -1,0 +1,311 @@
+// The software renderer's fast paths (plain fills, copies of pictures kept stretched and tinted
+// the way they are drawn, drawing without blending where nothing shows through) against what SDL
+// draws for the same triangles: each case is drawn once by SdlRenderer and once as triangles
+// handed to SDL_RenderGeometry on an RGBA32 surface with a blended RGBA32 texture, the way the
+// renderer drew before it had fast paths. The colours must match; where a tinted see-through
+// picture is blended by SDL's fast blend (which divides by 256 where the tinting blend divides
+// by 255) they may be up to two levels apart. The screen stays opaque everywhere, where the old
+// surface let see-through pictures leave an alpha below 255 in screenshots.
+#include "BackendTestHelpers.h"
+#include "platform/backend/OffscreenBackend.h"
+
+#include <SDL.h>
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using backendtest::MakePicture;
+using backendtest::PixelAt;
+using backendtest::Rgba;
+
+constexpr int side = 96;
+const Color clearColour(0.2f, 0.4f, 0.6f);
+
+Uint8 Byte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+enum class Picture { None, Opaque, SeeThrough };
+
+struct Case {
+    const char* name;
+    Picture picture;
+    QuadCorners corners;
+    UvRect uv;
+    Color colour;
+    std::optional<PixelRect> clip;
+    // The clip shows what the unclipped drawing has there (where SDL's own stretch of the part
+    // inside the clip lands a fraction of a texel off).
+    bool clipCutsUnclipped = false;
+    // How many levels a colour channel may be off.
+    int tolerance = 0;
+};
+
+QuadCorners Box(float x0, float y0, float x1, float y1) {
+    return {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}};
+}
+
+// Odd sizes, so that scaling never lands on whole texels.
+Texture MakeCasePicture(Picture kind) {
+    if (kind == Picture::Opaque) {
+        return MakePicture(37, 23, [](int x, int y) {
+            return Rgba{x * 7 % 256, y * 11, 255 - x * 3, 255};
+        });
+    }
+    return MakePicture(29, 31, [](int x, int y) {
+        return Rgba{200, x * 8, y * 8, (x * 9 + y * 5) % 256};
+    });
+}
+
+// What the renderer drew before its fast paths: two triangles through SDL_RenderGeometry.
+class ReferenceDrawing {
+public:
+    ReferenceDrawing() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    ~ReferenceDrawing() {
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    ReferenceDrawing(const ReferenceDrawing&) = delete;
+    ReferenceDrawing& operator=(const ReferenceDrawing&) = delete;
+
+    Texture Draw(const Case& c, Texture* picture) {
+        SDL_SetRenderDrawColor(renderer, Byte(clearColour.r), Byte(clearColour.g),
+                               Byte(clearColour.b), 255);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+        if (c.clip) {
+            const SDL_Rect clip{c.clip->x, c.clip->y, c.clip->width, c.clip->height};
+            SDL_RenderSetClipRect(renderer, &clip);
+        }
+        if (picture != nullptr) {
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                        picture->width, picture->height);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            SDL_UpdateTexture(texture, nullptr, picture->pixels.data(), picture->width * 4);
+        }
+        const SDL_Color colour{Byte(c.colour.r), Byte(c.colour.g), Byte(c.colour.b),
+                               Byte(c.colour.a)};
+        const Vec2 uv[4] = {{c.uv.x, c.uv.y},
+                            {c.uv.x + c.uv.width, c.uv.y},
+                            {c.uv.x + c.uv.width, c.uv.y + c.uv.height},
+                            {c.uv.x, c.uv.y + c.uv.height}};
+        SDL_Vertex vertices[4];
+        for (int i = 0; i < 4; ++i) {
+            vertices[i] = {{c.corners[i].x, c.corners[i].y}, colour, {uv[i].x, uv[i].y}};
+        }
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer, texture, vertices, 4, indices, 6);
+        Texture shot;
+        shot.width = side;
+        shot.height = side;
+        shot.pixels.resize(std::size_t{side} * side * 4);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(),
+                             side * 4);
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        return shot;
+    }
+
+private:
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+};
+
+// The first pixel that differs by more than `tolerance` in a colour or is not opaque and how
+// many do, or "" when none does.
+std::string Differences(const Texture& seen, const Texture& expected, int tolerance) {
+    int count = 0;
+    std::ostringstream first;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Rgba a = PixelAt(seen, x, y);
+            const Rgba b = PixelAt(expected, x, y);
+            bool differs = a[3] != 255;
+            for (int channel = 0; channel < 3; ++channel) {
+                differs = differs || std::abs(a[channel] - b[channel]) > tolerance;
+            }
+            if (differs) {
+                if (count++ == 0) {
+                    first << "at " << x << "," << y << ": " << a[0] << " " << a[1] << " " << a[2]
+                          << " " << a[3] << " instead of " << b[0] << " " << b[1] << " " << b[2]
+                          << " " << b[3];
+                }
+            }
+        }
+    }
+    return count == 0 ? std::string()
+                      : std::to_string(count) + " pixels differ, first " + first.str();
+}
+
+const Color white = Color::White();
+
+const Case cases[] = {
+    {"opaque fill on whole pixels", Picture::None, Box(10, 12, 70, 50), {}, Color(1, 0, 0), {}},
+    {"opaque fill between pixels",
+     Picture::None,
+     Box(10.6f, 3.2f, 50.4f, 40.9f),
+     {},
+     Color(0.3f, 0.9f, 0.1f),
+     {}},
+    {"see-through fill", Picture::None, Box(5.5f, 5, 80, 33.7f), {}, Color(0, 0, 1, 0.4f), {}},
+    {"fill over the edges", Picture::None, Box(-20, -7.5f, 130, 40), {}, Color(1, 1, 0), {}},
+    {"opaque picture at its size", Picture::Opaque, Box(11, 17, 48, 40), {}, white, {}},
+    {"opaque picture at its size between pixels",
+     Picture::Opaque,
+     Box(11.7f, 17.2f, 48.7f, 40.2f),
+     {},
+     white,
+     {}},
+    {"opaque picture grown", Picture::Opaque, Box(3, 4, 90.5f, 70.25f), {}, white, {}},
+    {"opaque picture shrunk", Picture::Opaque, Box(20, 30, 41, 41), {}, white, {}},
+    {"part of a picture", Picture::Opaque, Box(8, 8, 88, 60), {0.25f, 0.1f, 0.5f, 0.7f}, white, {}},
+    {"tinted opaque picture", Picture::Opaque, Box(0, 0, 60, 60), {}, Color(0.5f, 0.5f, 0.5f), {}},
+    {"see-through tint of an opaque picture",
+     Picture::Opaque,
+     Box(10, 10, 80, 50),
+     {},
+     Color(1, 0.8f, 0.6f, 0.5f),
+     {},
+     false,
+     2},
+    {"see-through picture at its size", Picture::SeeThrough, Box(30, 20, 59, 51), {}, white, {}},
+    {"see-through picture grown and tinted",
+     Picture::SeeThrough,
+     Box(2, 6, 94, 77),
+     {},
+     Color(0.9f, 0.2f, 0.7f, 0.8f),
+     {},
+     false,
+     2},
+    {"picture over the edges", Picture::Opaque, Box(-30, 50, 120, 130), {}, white, {}},
+    {"picture beyond its texels (not drawn)",
+     Picture::Opaque,
+     Box(10, 10, 70, 70),
+     {0.5f, 0.5f, 1.0f, 1.0f},
+     white,
+     {}},
+    {"fill inside a clip",
+     Picture::None,
+     Box(0, 0, 96, 96),
+     {},
+     Color(0, 1, 1),
+     PixelRect{20, 30, 40, 10}},
+    {"picture at its size inside a clip",
+     Picture::SeeThrough,
+     Box(30, 20, 59, 51),
+     {},
+     white,
+     PixelRect{35, 0, 10, 96}},
+    {"picture grown inside a clip",
+     Picture::Opaque,
+     Box(3, 4, 90.5f, 70.25f),
+     {},
+     white,
+     PixelRect{20, 25, 30, 30},
+     true},
+    {"see-through picture shrunk inside a clip",
+     Picture::SeeThrough,
+     Box(-3, 10, 20, 30),
+     {},
+     Color(1, 1, 1, 0.9f),
+     PixelRect{0, 0, 12, 96},
+     true,
+     2},
+    {"turned opaque picture",
+     Picture::Opaque,
+     {Vec2{48, 5}, Vec2{90, 48}, Vec2{48, 91}, Vec2{6, 48}},
+     {},
+     white,
+     {}},
+    {"turned see-through picture",
+     Picture::SeeThrough,
+     {Vec2{48, 5}, Vec2{90, 48}, Vec2{48, 91}, Vec2{6, 48}},
+     {},
+     Color(1, 1, 1, 0.7f),
+     {}},
+    {"turned opaque fill",
+     Picture::None,
+     {Vec2{48, 5}, Vec2{90, 48}, Vec2{48, 91}, Vec2{6, 48}},
+     {},
+     Color(0.1f, 0.2f, 0.3f),
+     {}},
+    {"mirrored picture",
+     Picture::Opaque,
+     Box(10, 10, 70, 70),
+     {1.0f, 0.0f, -1.0f, 1.0f},
+     white,
+     {}},
+};
+
+class SdlRendererFastPathTest : public testing::TestWithParam<Case> {};
+
+TEST_P(SdlRendererFastPathTest, DrawsWhatSdlDrawsForTheTriangles) {
+    const Case& c = GetParam();
+    std::optional<Texture> picture;
+    if (c.picture != Picture::None) {
+        picture = MakeCasePicture(c.picture);
+    }
+    ReferenceDrawing reference;
+    Case drawn = c;
+    if (c.clipCutsUnclipped) {
+        drawn.clip.reset();
+    }
+    Texture expected = reference.Draw(drawn, picture ? &*picture : nullptr);
+    if (c.clipCutsUnclipped) {
+        const PixelRect& clip = *c.clip;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (x < clip.x || y < clip.y || x >= clip.x + clip.width ||
+                    y >= clip.y + clip.height) {
+                    std::uint8_t* p = &expected.pixels[(std::size_t{side} * y + x) * 4];
+                    p[0] = Byte(clearColour.r);
+                    p[1] = Byte(clearColour.g);
+                    p[2] = Byte(clearColour.b);
+                    p[3] = 255;
+                }
+            }
+        }
+    }
+
+    OffscreenBackend backend({side, side}, backendtest::FontPath());
+    Renderer& renderer = backend.GetRenderer();
+    // Twice: the second draw uses what the first one kept (the picture at its size).
+    for (int round = 0; round < 2; ++round) {
+        renderer.BeginFrame(clearColour);
+        renderer.SetClipRect(c.clip);
+        renderer.DrawQuad(picture ? &*picture : nullptr, c.corners, c.uv, c.colour);
+        EXPECT_EQ(Differences(renderer.ReadPixels(), expected, c.tolerance), "")
+            << c.name << ", round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SdlRendererFastPathTest, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p != '\0'; ++p) {
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             }
+                             return name;
+                         });
+
+} // namespace
+} // namespace platform
