@@ -69,6 +69,7 @@ public:
                                              options.device.screenSize.height});
         loop.emplace(running, *backend, platform::FramePacer(platform::PacingMode::Fast),
                      platform::FrameHooks{PollAppServices, {}});
+        backend->SetDrawPolicy(platform::DrawPolicy::WhenRead);
         runner.emplace(*loop, out,
                        platform::ScriptWitnesses{services.voice.get(), services.tracker.get(),
                                                  &opened, services.device.get()});

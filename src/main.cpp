@@ -133,6 +133,9 @@ int RunHeadless(const ProgramOptions& options) {
                              platform::FramePacer(options.fast ? platform::PacingMode::Fast
                                                                : platform::PacingMode::RealTime),
                              platform::FrameHooks{PollAppServices, {}});
+    // Nobody watches a headless run: a frame is drawn only when a screenshot or a check reads
+    // the pixels.
+    backend->SetDrawPolicy(platform::DrawPolicy::WhenRead);
     running.LoadScene(options.startScene);
 
     if (!commands) {

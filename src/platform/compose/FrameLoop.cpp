@@ -12,9 +12,9 @@ void DrawAppScreen(Renderer& renderer) {
 }
 
 FrameLoop::FrameLoop(Engine& engine, Backend& backend, FramePacer pacer, FrameHooks hooks,
-                     DrawScene draw)
+                     DrawScene draw, DrawScene undrawn)
     : engine(engine), backend(backend), pacer(pacer) {
-    AttachBackend(engine, backend, std::move(draw));
+    AttachBackend(engine, backend, std::move(draw), Color::Black(), std::move(undrawn));
     // Takes over the input step AttachBackend set, to put the services and the reader around it.
     engine.SetInputHook([&engine, &backend, hooks = std::move(hooks)] {
         if (hooks.poll) {

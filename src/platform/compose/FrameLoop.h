@@ -5,6 +5,7 @@
 
 #include "platform/compose/EngineHooks.h"
 #include "platform/compose/FramePacer.h"
+#include "platform/compose/RenderScene.h"
 
 #include <functional>
 
@@ -22,9 +23,10 @@ void DrawAppScreen(Renderer& renderer);
 
 class FrameLoop {
 public:
-    // Attaches `backend` to `engine` until the loop goes; both must outlive it.
+    // Attaches `backend` to `engine` until the loop goes; both must outlive it. `undrawn` runs
+    // on the frames the backend does not draw (see Backend::SetScene).
     FrameLoop(Engine& engine, Backend& backend, FramePacer pacer, FrameHooks hooks = {},
-              DrawScene draw = DrawAppScreen);
+              DrawScene draw = DrawAppScreen, DrawScene undrawn = LayOutScene);
     ~FrameLoop();
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;

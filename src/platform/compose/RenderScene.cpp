@@ -23,4 +23,9 @@ void RenderScene(Renderer& renderer) {
     DrawImmediateGui(renderer);
 }
 
+void LayOutScene(Renderer& renderer) {
+    NoteSurfaceSize(renderer.Width(), renderer.Height());
+    LayOutCanvases();
+}
+
 } // namespace platform

@@ -9,5 +9,8 @@ namespace platform {
 class Renderer;
 
 void RenderScene(Renderer& renderer);
+// What RenderScene keeps up to date besides the pixels, for a frame that is not drawn: the
+// surface size that layout falls back on, and the canvases' rectangles.
+void LayOutScene(Renderer& renderer);
 
 } // namespace platform

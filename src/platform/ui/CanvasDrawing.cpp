@@ -63,4 +63,10 @@ void DrawCanvases(Renderer& renderer) {
     }
 }
 
+void LayOutCanvases() {
+    for (const Canvas* canvas : RootCanvasesInDrawOrder()) {
+        WalkCanvas(*canvas, [](const UiVisit&) {});
+    }
+}
+
 } // namespace platform

@@ -8,5 +8,8 @@ class Renderer;
 
 void DrawCanvases(Renderer& renderer);
 void DrawCanvas(const Canvas& canvas, Renderer& renderer);
+// Brings the rectangles of every enabled root canvas up to date as drawing them does, without
+// drawing: for the frames that are not drawn.
+void LayOutCanvases();
 
 } // namespace platform
