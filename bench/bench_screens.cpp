@@ -1,11 +1,14 @@
 // One frame's drawing of each of the app's screens at 1080 x 1920 offscreen, the app brought
 // there by the same script lines as the journeys; beside each, the reference of the same run:
-// writing a frame's pixels once (a memset of 1080 x 1920 x 4 bytes).
+// writing a frame's pixels once (a memset of 1080 x 1920 x 4 bytes). And a screenshot of the
+// home screen, beside compressing its pixels once with zlib at its default level.
 #include "AppScreenRun.h"
+#include "platform/media/ImageDecoding.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -104,5 +107,45 @@ void BM_ScreenInformationPanel(benchmark::State& state) {
     TimeScreen(state, toViewer20 + "tap-object b_info\nwait 1.5\n");
 }
 BENCHMARK(BM_ScreenInformationPanel)->Unit(benchmark::kMillisecond);
+
+// Compressing a frame's pixels once with zlib at its default level, as PNG does.
+double CompressSeconds(const platform::Texture& pixels) {
+    std::vector<Bytef> packed(compressBound(static_cast<uLong>(pixels.pixels.size())));
+    return benchsupport::BestSeconds(
+        [&] {
+            uLongf size = static_cast<uLongf>(packed.size());
+            compress2(packed.data(), &size, pixels.pixels.data(),
+                      static_cast<uLong>(pixels.pixels.size()), Z_DEFAULT_COMPRESSION);
+        },
+        5);
+}
+
+// Encoding the home screen as PNG.
+void BM_ScreenshotEncode(benchmark::State& state) {
+    AppScreenRun run;
+    run.Play(benchsupport::ToHome());
+    const platform::Texture pixels = run.Backend().ReadFrame();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = platform::EncodePng(pixels).size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["zlib_ms"] = CompressSeconds(pixels) * 1e3;
+}
+BENCHMARK(BM_ScreenshotEncode)->Unit(benchmark::kMillisecond);
+
+// The whole screenshot: reading the frame, encoding it and writing the file durably.
+void BM_Screenshot(benchmark::State& state) {
+    AppScreenRun run;
+    run.Play(benchsupport::ToHome());
+    testsupport::TempDirectory folder;
+    const std::filesystem::path file = folder / "shot.png";
+    run.Backend().SaveScreenshot(file); // the owed frame drawn
+    for (auto _ : state) {
+        run.Backend().SaveScreenshot(file);
+    }
+    state.counters["zlib_ms"] = CompressSeconds(run.Backend().ReadFrame()) * 1e3;
+}
+BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond);
 
 } // namespace

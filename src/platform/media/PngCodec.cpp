@@ -50,11 +50,9 @@ std::vector<std::uint8_t> EncodePng(const Texture& texture) {
     png.image.height = static_cast<png_uint_32>(texture.height);
     png.image.format = PNG_FORMAT_RGBA;
 
-    png_alloc_size_t size = 0;
-    if (png_image_write_get_memory_size(png.image, size, 0, texture.pixels.data(), 0, nullptr) ==
-        0) {
-        throw ImageError(std::string("cannot encode PNG: ") + png.image.message);
-    }
+    // Room for the largest PNG these pixels can make, so that they are compressed once (asking
+    // libpng for the size first compresses them twice).
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png.image);
     std::vector<std::uint8_t> bytes(size);
     if (png_image_write_to_memory(&png.image, bytes.data(), &size, 0, texture.pixels.data(), 0,
                                   nullptr) == 0) {
