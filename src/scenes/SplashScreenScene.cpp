@@ -27,13 +27,14 @@ const Color dialogInk = Color::FromBytes(33, 37, 52);
 const Color buttonBlue = Color::FromBytes(38, 84, 160);
 const Color buttonGrey = Color::FromBytes(96, 104, 120);
 
-// Frames/Splash/<part>_00 ... <part>_<count - 1>.
-std::vector<platform::Sprite> LoadFrames(const char* part, int count) {
-    std::vector<platform::Sprite> frames;
+// Frames/Splash/<part>_00 ... <part>_<count - 1>, each decoded when the animation shows it (all
+// of them decoded up front made the start-up wait and held dozens of large pictures).
+std::vector<platform::SpriteSource> FrameNames(const char* part, int count) {
+    std::vector<platform::SpriteSource> frames;
     for (int i = 0; i < count; ++i) {
         char name[64];
         std::snprintf(name, sizeof name, "Frames/Splash/%s_%02d", part, i);
-        frames.push_back(scenekit::LoadSprite(name));
+        frames.push_back(platform::SpriteSource::FromResource(name));
     }
     return frames;
 }
@@ -90,11 +91,11 @@ void BuildSplashScreen(platform::Scene& scene) {
     // third parts: the animation finds the later displays as the third and fourth children.
     platform::SceneObject& animation =
         scenekit::MakeRect(canvas, "Animacion", Place::At({0.5f, 0.5f}, {0, 140}, {760, 760}));
-    std::vector<platform::Sprite> part1 = LoadFrames("Part1", 12);
-    std::vector<platform::Sprite> part2 = LoadFrames("Part2", 30);
-    std::vector<platform::Sprite> part3 = LoadFrames("Part3", 12);
+    std::vector<platform::SpriteSource> part1 = FrameNames("Part1", 12);
+    std::vector<platform::SpriteSource> part2 = FrameNames("Part2", 30);
+    std::vector<platform::SpriteSource> part3 = FrameNames("Part3", 12);
     platform::Image& display1 =
-        scenekit::MakeImage(animation, "Parte1", Place::Fill(), part1.front());
+        scenekit::MakeImage(animation, "Parte1", Place::Fill(), part1.front().Get());
     platform::Text& progress =
         scenekit::MakeText(animation, "Progreso", Place::At({0.5f, 0}, {0, -70}, {600, 110}),
                            "Actualizando", 60, Color::White());

@@ -85,10 +85,10 @@ void PlayAnimation::StartPart(const char* name, void (PlayAnimation::*step)()) {
     CallRepeating(name, period, period, [this, step] { (this->*step)(); });
 }
 
-void PlayAnimation::ShowFrame(const std::vector<platform::Sprite>& frames) {
+void PlayAnimation::ShowFrame(const std::vector<platform::SpriteSource>& frames) {
     const auto index = static_cast<std::size_t>(currentFrameIndex);
     if (index < frames.size()) {
-        platform::Require(image, *this, "image").sprite = frames[index];
+        platform::Require(image, *this, "image").sprite = frames[index].Get();
     }
     ++currentFrameIndex;
 }

@@ -9,7 +9,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteSource.h"
 #include "platform/ui/Text.h"
 #include "startup/Loading.h"
 
@@ -20,9 +20,10 @@ public:
     static constexpr float GOAL_PERCENTAGE = 100.0f;
 
     float fps = 30.0f;
-    std::vector<platform::Sprite> framesPart1;
-    std::vector<platform::Sprite> framesPart2;
-    std::vector<platform::Sprite> framesPart3;
+    // Each frame is decoded when it is shown.
+    std::vector<platform::SpriteSource> framesPart1;
+    std::vector<platform::SpriteSource> framesPart2;
+    std::vector<platform::SpriteSource> framesPart3;
     // Shows the current frame. Its parent's third and fourth children are the displays of parts
     // 2 and 3.
     platform::Ref<platform::Image> image;
@@ -49,7 +50,7 @@ private:
     void Part2Step();
     void Part3Step();
     void StartPart(const char* name, void (PlayAnimation::*step)());
-    void ShowFrame(const std::vector<platform::Sprite>& frames);
+    void ShowFrame(const std::vector<platform::SpriteSource>& frames);
     // Moves `image` to the display that is child `index` of its parent.
     void SwitchDisplay(std::size_t index);
     void Fade();

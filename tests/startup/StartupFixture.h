@@ -59,8 +59,8 @@ inline platform::Sprite Frame(const std::string& name) {
     return platform::Sprite::FromTexture(texture);
 }
 
-inline std::vector<platform::Sprite> Frames(const std::string& part, int count) {
-    std::vector<platform::Sprite> frames;
+inline std::vector<platform::SpriteSource> Frames(const std::string& part, int count) {
+    std::vector<platform::SpriteSource> frames;
     for (int i = 0; i < count; ++i) {
         frames.push_back(Frame(part + "_" + std::to_string(i)));
     }
