@@ -110,9 +110,11 @@ void MergeCatalogue(Save& stored, Save incoming) {
     const std::int64_t resultDate = std::max(storedDate, ParseDate(incoming.update_date));
 
     BillTable storedView = stored.CreateDictionaryBill();
+    // Counted, not named one by one: a large catalogue would flood the log.
+    std::size_t changedBills = 0;
     for (const auto& [id, bill] : incomingView) {
         if (ParseDate(bill->updateDate) >= storedDate) {
-            platform::Log(bill->nameBill);
+            ++changedBills;
             if (!bill->isActive) {
                 storedView.Remove(id);
                 continue;
@@ -129,6 +131,7 @@ void MergeCatalogue(Save& stored, Save incoming) {
             MergeElements(**present, *bill);
         }
     }
+    platform::Log("bills changed since the stored date: " + std::to_string(changedBills));
     stored.bills = std::move(storedView).TakeValues();
     stored.update_date = std::to_string(resultDate);
 }

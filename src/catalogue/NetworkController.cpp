@@ -325,7 +325,9 @@ platform::Sequence NetworkController::LoadLocalJSONSequence() {
     }
     store.LoadPersistantJson();
     const std::string text = WriteSave(*shipped);
-    platform::Log(text);
+    // Its size, not the document: a catalogue of thousands of bills would flood the log.
+    platform::Log("shipped catalogue: " + std::to_string(shipped->bills.size()) + " bills, " +
+                  std::to_string(text.size()) + " bytes");
     CheckAndReplaceData(text);
     store.LoadData();
 }

@@ -1,6 +1,6 @@
 // Runs the real fajovia program headless from a first start without a service: what its terminal
 // shows (scene changes, what was asked for, errors) and what only its log file keeps (the debug
-// lines, among them the whole catalogue document).
+// lines; the catalogue document itself only by its size, however large it is).
 #include "support/ProgramRun.h"
 #include "support/TempDirectory.h"
 
@@ -18,15 +18,16 @@ namespace fs = std::filesystem;
 
 using testsupport::ProgramRun;
 
-// The first start: the terms, then the shipped catalogue becomes the stored one (and is logged
-// whole) before the tutorial opens.
+// The first start: the terms, then the shipped catalogue becomes the stored one (and its size
+// is logged) before the tutorial opens.
 constexpr const char* firstStart = "wait-scene 10 ContractScene\n"
                                    "tap-text Acepto\n"
                                    "wait-scene 20 Tutorial\n"
                                    "screenshot shot.png\n";
-// A piece of every catalogue document, and a debug line of the first start.
+// A piece of every catalogue document, and debug lines of the first start.
 constexpr const char* catalogueText = "{\"update_date\":\"1768435200000\",\"bills\":[";
 constexpr const char* debugLine = "fecha JSON save db: 1768435200000";
+constexpr const char* sizeLine = "shipped catalogue: 6 bills, ";
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -80,11 +81,13 @@ TEST_P(ProgramOutputCaseTest, TheTerminalShowsTheRunAndTheLogFileKeepsTheDebugLi
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find(catalogueText), std::string::npos) << run.out;
-    EXPECT_EQ(run.err.find(catalogueText) != std::string::npos, c.debugShown) << run.err;
+    EXPECT_EQ(run.err.find(catalogueText), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(sizeLine) != std::string::npos, c.debugShown) << run.err;
     EXPECT_EQ(run.err.find(debugLine) != std::string::npos, c.debugShown) << run.err;
 
     const std::string logged = ReadAll(dir / "data" / "fajovia.log");
-    EXPECT_EQ(LinesWith(logged, catalogueText), 1) << logged;
+    EXPECT_EQ(LinesWith(logged, catalogueText), 0) << logged;
+    EXPECT_EQ(LinesWith(logged, sizeLine), 1) << logged;
     EXPECT_EQ(LinesWith(logged, debugLine), 2) << logged;
 }
 

@@ -189,13 +189,14 @@ TEST_F(CatalogueMerge, ValuesCopiedBeforeAFailureStay) {
     EXPECT_EQ(Summary(stored), "100 | 1:A2[10=a0,11=a1] 2:B[20=b0] 3:C![]");
 }
 
-TEST_F(CatalogueMerge, LogsTheDatesAndTheNamesOfTheBillsTakenIn) {
+// Counted, not named: a catalogue of thousands of bills must not flood the log.
+TEST_F(CatalogueMerge, LogsTheDatesAndHowManyBillsWereTakenIn) {
     Save stored = Stored();
     MergeCatalogue(stored,
                    Doc(" 200", {B(1, "150", "Uno"), B(2, "50", "Dos"), B(3, "100", "Tres")}));
-    EXPECT_EQ(log.all,
-              (std::vector<std::string>{"update_date_save json memoria100",
-                                        "save.update_date json localapp 200", "Uno", "Tres"}));
+    EXPECT_EQ(log.all, (std::vector<std::string>{"update_date_save json memoria100",
+                                                 "save.update_date json localapp 200",
+                                                 "bills changed since the stored date: 2"}));
 }
 
 TEST_F(CatalogueMerge, ReadsTheNewDocumentFromText) {
