@@ -38,6 +38,17 @@ float PlaneDistance(const Vec4& p, int plane, float nearDistance) {
     }
 }
 
+// Wholly beyond one side of what the screen shows (or behind the near plane): nothing of the
+// quad can land on a pixel, so there is nothing to split or clip.
+bool OutsideView(const QuadCorners4& c, float nearDistance) {
+    const auto allBeyond = [&c](auto beyond) { return std::all_of(c.begin(), c.end(), beyond); };
+    return allBeyond([nearDistance](const Vec4& p) { return p.w < nearDistance; }) ||
+           allBeyond([](const Vec4& p) { return p.x > p.w; }) ||
+           allBeyond([](const Vec4& p) { return p.x < -p.w; }) ||
+           allBeyond([](const Vec4& p) { return p.y > p.w; }) ||
+           allBeyond([](const Vec4& p) { return p.y < -p.w; });
+}
+
 bool Inside(const Vec4& p, float nearDistance) {
     for (int plane = 0; plane < planeCount; ++plane) {
         if (!(PlaneDistance(p, plane, nearDistance) >= 0.0f)) {
@@ -124,10 +135,8 @@ void BuildProjectedQuad(const QuadCorners4& c, const UvRect& uv, const Color& co
         return;
     }
     nearDistance = std::max(nearDistance, 1.0e-6f);
-    if (std::all_of(c.begin(), c.end(), [nearDistance](const Vec4& p) {
-            return PlaneDistance(p, 0, nearDistance) < 0.0f;
-        })) {
-        return; // wholly behind the eye
+    if (OutsideView(c, nearDistance)) {
+        return; // wholly behind the eye or off the screen
     }
     GridSize grid = ChooseProjectedGrid(c, viewport, nearDistance);
     float columns = static_cast<float>(grid.columns);

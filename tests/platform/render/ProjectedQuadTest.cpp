@@ -126,6 +126,30 @@ TEST(ProjectedQuadTest, NothingIsDrawnFromAQuadBehindTheEyeOrBrokenCorners) {
     }
 }
 
+// A carousel of thousands of notes has most of them far off the screen: they cost no grid.
+TEST(ProjectedQuadTest, QuadsWhollyOffTheScreenGiveNothingAndOnesReachingInStillDo) {
+    const auto shifted = [](float dx, float dy) {
+        QuadCorners3 moved = leaningNote;
+        for (Vec3& corner : moved) {
+            corner = corner + Vec3{dx, dy, 0};
+        }
+        return moved;
+    };
+    // At 2 to 6 units away the screen's half-width is about 1.2 to 3.5 units.
+    for (const Vec2 offset : {Vec2{30, 0}, Vec2{-30, 0}, Vec2{0, 30}, Vec2{0, -30}}) {
+        TriangleMesh mesh;
+        BuildProjectedQuad(Project(shifted(offset.x, offset.y)), {}, Color::White(), viewport, 0.1f,
+                           mesh);
+        EXPECT_TRUE(mesh.indices.empty()) << offset.x << ", " << offset.y;
+    }
+    for (const Vec2 offset : {Vec2{2, 0}, Vec2{-2, 0}, Vec2{0, 2}, Vec2{0, -2}}) {
+        TriangleMesh mesh;
+        BuildProjectedQuad(Project(shifted(offset.x, offset.y)), {}, Color::White(), viewport, 0.1f,
+                           mesh);
+        EXPECT_FALSE(mesh.indices.empty()) << offset.x << ", " << offset.y;
+    }
+}
+
 TEST(ProjectedQuadTest, UvRectIsSpreadOverTheGrid) {
     TriangleMesh mesh;
     UvRect uv{0.25f, 0.5f, 0.5f, 0.25f};
