@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -129,7 +130,7 @@ public:
 
     template <class T> T* FindComponent() const {
         for (const auto& component : components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
+            if (auto* found = As<T>(component.get())) {
                 return found;
             }
         }
@@ -195,9 +196,24 @@ private:
     SceneObject(Engine& engine, Scene& scene, std::string name);
 
     void AttachMade(std::unique_ptr<Component> component, const ComponentType& type);
+    // The component as a T, or null. Whether a component type is a T is asked of dynamic_cast
+    // once per type and remembered: a walk over thousands of objects then costs a look-up per
+    // component that is not a T instead of a failed cast.
+    template <class T> static T* As(Component* component) {
+        const ComponentType* type = component->type;
+        if (type == nullptr) {
+            return dynamic_cast<T*>(component);
+        }
+        static std::unordered_map<const ComponentType*, bool> isT;
+        const auto [known, added] = isT.try_emplace(type, false);
+        if (added) {
+            known->second = dynamic_cast<T*>(component) != nullptr;
+        }
+        return known->second ? dynamic_cast<T*>(component) : nullptr;
+    }
     template <class T> void CollectOwn(std::vector<T*>& found) const {
         for (const auto& component : components) {
-            if (auto* c = dynamic_cast<T*>(component.get())) {
+            if (auto* c = As<T>(component.get())) {
                 found.push_back(c);
             }
         }
