@@ -15,7 +15,8 @@ int CarouselRenderQueue(float worldX) {
 void CarouselDrawOrder::OnLateFrame() {
     for (platform::SceneObject* child : Object().Children()) {
         auto* renderer = child->FindComponent<platform::QuadRenderer>();
-        if (!renderer) {
+        // An item the carousel does not draw (far from the centre) gets its order when it is.
+        if (!renderer || !renderer->Enabled()) {
             continue;
         }
         const int queue = CarouselRenderQueue(child->WorldPosition().x);

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/device/Device.h"
+#include "platform/scene3d/QuadRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +106,9 @@ void Menu::OnEnabled() {
         }
         item->Object().SetParent(&Object());
     }
+    // Every item gets its place once; from then on the layout follows those near the centre.
+    followedFirst = 0;
+    followedLast = count - 1;
     LayOut();
 
     if (!Object().FindComponent<CarouselTouchHandler>()) {
@@ -118,19 +122,47 @@ void Menu::OnFrame() {
     LayOut();
 }
 
-void Menu::LayOut() {
-    const float s = distanceBetweenMenus;
-    for (std::size_t i = 0; i < menuItems.size(); ++i) {
-        MenuItem* item = menuItems[i].Get();
-        if (!item) {
-            continue;
-        }
-        const float x = s * static_cast<float>(i + 1) - _currentMenuPosition;
-        const float z = std::fabs(x) < _centreOffset
-                            ? -zOffsetForCentredItem * (1.0f - std::fabs(x) / _centreOffset)
-                            : 0.0f;
-        item->Object().SetWorldPosition({CurveX(x), 0.0f, z});
+std::pair<int, int> Menu::ItemsInReach() const {
+    const int count = static_cast<int>(menuItems.size());
+    if (!(distanceBetweenMenus > 0.0f)) {
+        return {0, count - 1};
     }
+    // Item i sits at s * (i + 1) - p.
+    const float centre = _currentMenuPosition / distanceBetweenMenus - 1.0f;
+    const float first = std::max(std::floor(centre - layoutReach), 0.0f);
+    const float last = std::min(std::ceil(centre + layoutReach), static_cast<float>(count - 1));
+    return {static_cast<int>(first), static_cast<int>(last)};
+}
+
+void Menu::PlaceItem(std::size_t index, bool drawn) {
+    MenuItem* item = menuItems[index].Get();
+    if (!item) {
+        return;
+    }
+    if (auto* renderer = item->Object().FindComponent<platform::QuadRenderer>()) {
+        renderer->SetEnabled(drawn);
+    }
+    const float x = distanceBetweenMenus * static_cast<float>(index + 1) - _currentMenuPosition;
+    const float z = std::fabs(x) < _centreOffset
+                        ? -zOffsetForCentredItem * (1.0f - std::fabs(x) / _centreOffset)
+                        : 0.0f;
+    item->Object().SetWorldPosition({CurveX(x), 0.0f, z});
+}
+
+void Menu::LayOut() {
+    const auto [first, last] = ItemsInReach();
+    const int count = static_cast<int>(menuItems.size());
+    // Those that leave the reach now are placed once more, beyond it.
+    for (int i = std::max(followedFirst, 0); i <= std::min(followedLast, count - 1); ++i) {
+        if (i < first || i > last) {
+            PlaceItem(static_cast<std::size_t>(i), false);
+        }
+    }
+    for (int i = first; i <= last; ++i) {
+        PlaceItem(static_cast<std::size_t>(i), true);
+    }
+    followedFirst = first;
+    followedLast = last;
 }
 
 void Menu::Constant(float amount) {
@@ -139,6 +171,13 @@ void Menu::Constant(float amount) {
 }
 
 void Menu::AnimateToTargetItem(MenuItem& item) {
+    // An item beyond the layout's reach is placed first, so that its position is current.
+    const auto found = std::find_if(menuItems.begin(), menuItems.end(),
+                                    [&item](const auto& ref) { return ref.Get() == &item; });
+    if (found != menuItems.end()) {
+        const auto index = static_cast<int>(found - menuItems.begin());
+        PlaceItem(static_cast<std::size_t>(index), index >= followedFirst && index <= followedLast);
+    }
     const float d = InverseCurveX(item.Object().WorldPosition().x);
     Animate(_currentMenuPosition + d, 0.2f, false);
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+#include <utility>
 #include <vector>
 
 namespace Trevlin {
@@ -71,14 +72,27 @@ public:
     // Lays the items out.
     void OnFrame() override;
 
-    // Places every item for the current p.
+    // Places the items for the current p: those within reach of the centre (and those that
+    // just left it, once more), after enabling all of them. Items further out stay where they
+    // were last placed, beyond the reach and far off the screen, and are not drawn, so that a
+    // carousel of thousands costs what the few near the centre cost.
     void LayOut();
+
+    // How many spacings from the centre the layout follows the items.
+    static constexpr float layoutReach = 40.0f;
 
 private:
     // Replaces the running scroll animation, if any.
     void Animate(float to, float duration, bool endsCoast);
+    // Places item `index` for the current p, drawn or not.
+    void PlaceItem(std::size_t index, bool drawn);
+    // The first and last index within reach of the centre (last below first when none is).
+    std::pair<int, int> ItemsInReach() const;
 
     platform::Tween animation;
+    // The items the last layout followed.
+    int followedFirst = 0;
+    int followedLast = -1;
 };
 
 } // namespace Trevlin

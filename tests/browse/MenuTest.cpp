@@ -118,6 +118,43 @@ TEST_F(MenuTest, AnimatingToAnItemUndoesTheCurveInAFifthOfASecondEasingOut) {
     EXPECT_EQ(rig.menu->actualIndex(), 3);
 }
 
+// With hundreds of items the layout follows (and draws) only those within reach of the centre;
+// the rest stay beyond the reach, and one asked for is placed where it belongs.
+TEST_F(MenuTest, OnlyItemsNearTheCentreAreFollowedAndDrawn) {
+    constexpr int count = 300;
+    const int reach = static_cast<int>(Trevlin::Menu::layoutReach);
+    CarouselRig rig(Scene(), count);
+    const auto drawn = [&rig](int i) {
+        return rig.items[static_cast<std::size_t>(i)]
+            ->Object()
+            .FindComponent<platform::QuadRenderer>()
+            ->Enabled();
+    };
+    const auto expectFollowed = [&](int centre) {
+        for (int i = 0; i < count; ++i) {
+            const float exact = Trevlin::CurveX(static_cast<float>(i - centre));
+            if (std::abs(i - centre) <= reach) {
+                EXPECT_TRUE(drawn(i)) << i;
+                EXPECT_FLOAT_EQ(rig.X(i), exact) << i;
+            } else {
+                EXPECT_FALSE(drawn(i)) << i;
+                // Where it was last placed: beyond the reach, far off the screen.
+                EXPECT_GE(std::abs(rig.X(i)), Trevlin::CurveX(static_cast<float>(reach))) << i;
+            }
+        }
+    };
+    expectFollowed(0);
+    rig.menu->UpdateCurrentMenuPosition(151.0f); // item 150 centred
+    expectFollowed(150);
+    EXPECT_EQ(rig.menu->GetClosestMenuItem(), rig.items[150]);
+
+    // Far beyond the reach: placed before the scroll sets out, so it lands centred.
+    rig.menu->AnimateToTargetItem(*rig.items[10]);
+    fx.RunFrames(13);
+    EXPECT_TRUE(rig.menu->MenuCentred(*rig.items[10]));
+    expectFollowed(10);
+}
+
 TEST_F(MenuTest, ACoastIsClampedToTheRangeAndThenSettles) {
     CarouselRig rig(Scene(), 4);
     rig.menu->UpdateCurrentMenuPosition(3.2f);
