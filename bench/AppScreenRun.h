@@ -48,13 +48,15 @@ public:
     // `words` are more program options; the data folder is a fresh one of the run's own.
     explicit AppScreenRun(std::vector<std::string> words = {}) {
         platform::SetLogSink([](platform::LogKind, std::string_view) {});
-        ResetAppState();
         std::vector<std::string> arguments{"--headless", "--fast", "--host", "https://127.0.0.1:9"};
         arguments.insert(arguments.end(), words.begin(), words.end());
         options = ParseProgramOptions(arguments);
         platform::SetDataDirectory(data.Path());
-        platform::SetContentDirectory(FAJOVIA_TEST_CONTENT_DIR);
+        platform::SetContentDirectory(options.contentDir.empty() ? FAJOVIA_TEST_CONTENT_DIR
+                                                                 : options.contentDir);
         platform::SetResourcesDirectory(FAJOVIA_TEST_RESOURCES_DIR);
+        // The store takes its paths from the directories just set.
+        ResetAppState();
         ApplySettings(options.settings);
 
         platform::EngineOptions engineOptions;
