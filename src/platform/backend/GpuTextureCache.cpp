@@ -29,6 +29,7 @@ struct GpuCopy {
     std::uint64_t version = 0;
     int width = 0;
     int height = 0;
+    Uint32 format = 0;
     bool failed = false;
     bool opaque = false;
     std::vector<PreparedCopy> prepared;
@@ -83,7 +84,7 @@ std::uint64_t NextUse() {
 }
 
 // Sends the RGBA pixels to `copy`, turned into the copy's format on the way.
-bool Send(SDL_Texture* copy, const Texture& texture, bool streaming) {
+bool Send(SDL_Texture* copy, const Texture& texture, Uint32 format, bool streaming) {
     const int pitch = texture.width * 4;
     if (streaming) {
         void* pixels = nullptr;
@@ -93,14 +94,13 @@ bool Send(SDL_Texture* copy, const Texture& texture, bool streaming) {
         }
         const int result =
             SDL_ConvertPixels(texture.width, texture.height, SDL_PIXELFORMAT_RGBA32,
-                              texture.pixels.data(), pitch, gpuPixelFormat, pixels, copyPitch);
+                              texture.pixels.data(), pitch, format, pixels, copyPitch);
         SDL_UnlockTexture(copy);
         return result == 0;
     }
     std::vector<std::uint8_t> converted(texture.pixels.size());
     return SDL_ConvertPixels(texture.width, texture.height, SDL_PIXELFORMAT_RGBA32,
-                             texture.pixels.data(), pitch, gpuPixelFormat, converted.data(),
-                             pitch) == 0 &&
+                             texture.pixels.data(), pitch, format, converted.data(), pitch) == 0 &&
            SDL_UpdateTexture(copy, nullptr, converted.data(), pitch) == 0;
 }
 
@@ -216,29 +216,31 @@ GpuTextureCache::Copy GpuTextureCache::Get(Texture& texture) {
         copy->Release();
         return {};
     }
+    const bool opaque = AllOpaque(texture);
+    const Uint32 format = opaque ? opaquePixelFormat : gpuPixelFormat;
     if (copy->texture == nullptr || copy->width != texture.width ||
-        copy->height != texture.height) {
+        copy->height != texture.height || copy->format != format) {
         copy->Release();
         // A software renderer's streaming texture can be read back to make scaled copies.
-        copy->texture =
-            SDL_CreateTexture(renderer, gpuPixelFormat,
-                              software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                              texture.width, texture.height);
+        copy->texture = SDL_CreateTexture(
+            renderer, format, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+            texture.width, texture.height);
         if (copy->texture == nullptr) {
             LogError("cannot make " + Describe(texture) + " drawable: " + SDL_GetError());
             return {};
         }
         copy->width = texture.width;
         copy->height = texture.height;
+        copy->format = format;
         SDL_SetTextureBlendMode(copy->texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(copy->texture, SDL_ScaleModeLinear);
     }
-    if (!Send(copy->texture, texture, software)) {
+    if (!Send(copy->texture, texture, format, software)) {
         LogError("cannot send " + Describe(texture) + " to the renderer: " + SDL_GetError());
         copy->Release();
         return {};
     }
-    copy->opaque = AllOpaque(texture);
+    copy->opaque = opaque;
     copy->failed = false;
     return {copy->texture, copy->opaque};
 }
@@ -261,11 +263,11 @@ GpuTextureCache::Copy GpuTextureCache::GetPrepared(Texture& texture, const SDL_R
             return prepared.drawn;
         }
     }
-    // An opaque picture seen through keeps its tint's alpha apart, to be drawn with it.
+    // An opaque picture stays without alpha; seen through, it keeps its tint's alpha apart, to
+    // be drawn with it.
     const bool alphaApart = copy->opaque && tint.a < 255;
     SDL_Texture* made =
-        SDL_CreateTexture(renderer, alphaApart ? Uint32{SDL_PIXELFORMAT_RGB888} : gpuPixelFormat,
-                          SDL_TEXTUREACCESS_STREAMING, width, height);
+        SDL_CreateTexture(renderer, copy->format, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (made == nullptr) {
         return {};
     }

@@ -1,8 +1,9 @@
 // Keeps each texture's copy on one SDL renderer in the texture's graphics slot: sent on first
 // use, sent again when its version changes, freed with the texture, and never touched once the
 // renderer is gone (SDL frees a renderer's textures with it). Copies are in the renderer's fast
-// format (ARGB8888), know whether the picture has any see-through pixel, and on a software
-// renderer keep the picture stretched and tinted the ways it was last drawn.
+// formats (XRGB8888 when opaque, else ARGB8888), know whether the picture has any see-through
+// pixel, and on a software renderer keep the picture stretched and tinted the ways it was last
+// drawn.
 #pragma once
 
 #include "platform/media/Texture.h"
@@ -12,8 +13,11 @@
 
 namespace platform {
 
-// Pixels of copies, scaled copies included, are in this format.
+// Pixels of copies, prepared copies included, are in this format; those of opaque pictures in
+// the format without alpha, the offscreen screen's, which SDL copies and maps onto triangles
+// without converting.
 inline constexpr Uint32 gpuPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+inline constexpr Uint32 opaquePixelFormat = SDL_PIXELFORMAT_RGB888;
 
 class GpuTextureCache {
 public:

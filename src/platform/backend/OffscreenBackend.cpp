@@ -22,7 +22,7 @@ Target MakeTarget(ScreenSize size) {
     }
     Target target;
     target.surface =
-        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888);
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, opaquePixelFormat);
     if (target.surface == nullptr) {
         throw std::runtime_error(std::string("cannot make the offscreen surface: ") +
                                  SDL_GetError());
