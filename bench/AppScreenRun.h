@@ -8,7 +8,9 @@
 #include "app/DataValuesBetweenScenes.h"
 #include "app/ProgramOptions.h"
 #include "catalogue/DataManager.h"
+#include "platform/ar/FakeCamera.h"
 #include "platform/ar/ScriptedTracker.h"
+#include "platform/media/RecordingAudioOutput.h"
 #include "platform/backend/OffscreenBackend.h"
 #include "platform/compose/FrameLoop.h"
 #include "platform/core/Engine.h"
@@ -74,7 +76,8 @@ public:
         backend->SetDrawPolicy(platform::DrawPolicy::WhenRead);
         runner.emplace(*loop, out,
                        platform::ScriptWitnesses{services.voice.get(), services.tracker.get(),
-                                                 &opened, services.device.get()});
+                                                 &opened, services.device.get(),
+                                                 services.audio.get(), services.camera.get()});
         running.LoadScene(options.startScene);
     }
 

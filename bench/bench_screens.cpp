@@ -108,6 +108,27 @@ void BM_ScreenInformationPanel(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenInformationPanel)->Unit(benchmark::kMillisecond);
 
+// The AR screen with the camera showing the 500-peso front tilted and turned, the tracker
+// following it (the note's plane drawn in perspective over the camera picture).
+const std::string toTrackedNote =
+    "wait 1\ntap-object ARButton\nwait-scene 3 ARScene\nwait 1\n"
+    "camera-picture 500G_Anverso 0.01 -0.015 0.3 -0.5343562 0.0561631 0.0881584 0.8387713\n"
+    "tracker found 500G_Anverso\n"
+    "tracker pose 500G_Anverso 0.01 -0.015 0.3 -0.5343562 0.0561631 0.0881584 0.8387713\n"
+    "wait 0.5\n";
+
+void BM_ScreenArTrackedNote(benchmark::State& state) {
+    TimeScreen(state, toTrackedNote, {"--start-scene", "MainUI"});
+}
+BENCHMARK(BM_ScreenArTrackedNote)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenArSecurity(benchmark::State& state) {
+    TimeScreen(state,
+               toTrackedNote + "tap-object ShowBar\nwait 1\ntap-object ModeButton\nwait 0.5\n",
+               {"--start-scene", "MainUI"});
+}
+BENCHMARK(BM_ScreenArSecurity)->Unit(benchmark::kMillisecond);
+
 // Compressing a frame's pixels once with zlib at its default level, as PNG does.
 double CompressSeconds(const platform::Texture& pixels) {
     std::vector<Bytef> packed(compressBound(static_cast<uLong>(pixels.pixels.size())));
