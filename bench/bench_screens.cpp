@@ -1,7 +1,7 @@
 // One frame's drawing of each of the app's screens at 1080 x 1920 offscreen, the app brought
 // there by the same script lines as the journeys; beside each, the reference of the same run:
 // writing a frame's pixels once (a memset of 1080 x 1920 x 4 bytes). And a screenshot of the
-// home screen, beside compressing its pixels once with zlib at its default level.
+// home screen, beside compressing its pixels once with zlib at the level the encoder uses.
 #include "AppScreenRun.h"
 #include "platform/media/ImageDecoding.h"
 
@@ -129,14 +129,14 @@ void BM_ScreenArSecurity(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenArSecurity)->Unit(benchmark::kMillisecond);
 
-// Compressing a frame's pixels once with zlib at its default level, as PNG does.
+// Compressing a frame's pixels once with zlib at level 3, as the fast PNG encoding does.
 double CompressSeconds(const platform::Texture& pixels) {
     std::vector<Bytef> packed(compressBound(static_cast<uLong>(pixels.pixels.size())));
     return benchsupport::BestSeconds(
         [&] {
             uLongf size = static_cast<uLongf>(packed.size());
             compress2(packed.data(), &size, pixels.pixels.data(),
-                      static_cast<uLong>(pixels.pixels.size()), Z_DEFAULT_COMPRESSION);
+                      static_cast<uLong>(pixels.pixels.size()), 3);
         },
         5);
 }

@@ -49,6 +49,10 @@ std::vector<std::uint8_t> EncodePng(const Texture& texture) {
     png.image.width = static_cast<png_uint_32>(texture.width);
     png.image.height = static_cast<png_uint_32>(texture.height);
     png.image.format = PNG_FORMAT_RGBA;
+    // Screenshots and other pictures this program writes are read by tests and people, not
+    // shipped: compressed fast (unfiltered, zlib level 3) they are about a tenth larger and are
+    // written four times quicker.
+    png.image.flags = PNG_IMAGE_FLAG_FAST;
 
     // Room for the largest PNG these pixels can make, so that they are compressed once (asking
     // libpng for the size first compresses them twice).
