@@ -43,6 +43,11 @@ WindowBackend::WindowBackend(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot draw in the window: " + error);
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(native, &info) == 0) {
+        Log(std::string("drawing with SDL's ") + info.name + " renderer" +
+            ((info.flags & SDL_RENDERER_ACCELERATED) ? " (accelerated)" : ""));
+    }
     drawing = std::make_unique<SdlRenderer>(native, options.fontPath);
     screen = {std::max(options.screen.width, 1), std::max(options.screen.height, 1)};
     screenTexture = SDL_CreateTexture(native, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
