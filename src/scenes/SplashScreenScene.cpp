@@ -84,8 +84,12 @@ void BuildSplashScreen(platform::Scene& scene) {
     scene.CreateObject("PointerRouter").Attach<platform::PointerRouter>();
     platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Canvas");
     scenekit::MakeImage(canvas, "Fondo", Place::Fill(), {}, background);
+    // A start that goes on to the terms does not wait for the backdrop to be decoded.
+    const bool plays = PlayAnimation::Plays();
     platform::Image& backgroundBuild = scenekit::MakeImage(
-        canvas, "BackgroundBuild", Place::Fill(), scenekit::LoadSprite("Frames/Splash/Background"));
+        canvas, "BackgroundBuild", Place::Fill(),
+        plays ? scenekit::LoadSprite("Frames/Splash/Background") : platform::Sprite{});
+    backgroundBuild.Object().SetActive(plays);
 
     // The display of the first part, the progress figure, then the displays of the second and
     // third parts: the animation finds the later displays as the third and fourth children.

@@ -35,8 +35,7 @@ platform::Preferences& Prefs() {
 
 void PlayAnimation::OnStarted() {
     platform::Services::Get<platform::Device>().SetKeepScreenAwake(true);
-    if (Prefs().GetInt(preferencekeys::AcceptContract, 0) != 1 ||
-        !DataValuesBetweenScenes::instance().viewContract) {
+    if (!Plays()) {
         SceneManagerClass::OpenScene(std::string(scenenames::ContractScene));
         return;
     }
@@ -56,6 +55,11 @@ void PlayAnimation::OnStarted() {
     buildColor = backgroundBuild->color;
     Part1Step();
     StartPart(part1Calls, &PlayAnimation::Part1Step);
+}
+
+bool PlayAnimation::Plays() {
+    return Prefs().GetInt(preferencekeys::AcceptContract, 0) == 1 &&
+           DataValuesBetweenScenes::instance().viewContract;
 }
 
 bool PlayAnimation::CanGoOn() const {

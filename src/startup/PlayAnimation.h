@@ -40,6 +40,10 @@ public:
 
     void OnStarted() override;
 
+    // Whether the animation plays when the screen opens: the terms accepted and not opened for
+    // review (otherwise the screen goes on to the terms at once).
+    static bool Plays();
+
     // Whether the animation may leave: loading finished (and no dialog waiting), or gave up.
     bool CanGoOn() const;
     // Opens "Tutorial" or "MainUI" by "TutorialSeen".

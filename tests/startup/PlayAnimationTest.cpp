@@ -44,6 +44,7 @@ class PlayAnimationGate : public PlayAnimationTest,
 TEST_P(PlayAnimationGate, SendsToTheTermsUnlessAcceptedAndNotUnderReview) {
     DataValuesBetweenScenes::instance().viewContract = GetParam().viewContract;
     app.Prefs().SetInt("AcceptContract", GetParam().acceptContract);
+    EXPECT_EQ(PlayAnimation::Plays(), GetParam().passes);
     app.ShowScene("SplashScreen");
     // Loading, once enabled, starts in the following frame.
     app.RunFrames(2);
