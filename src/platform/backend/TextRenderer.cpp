@@ -174,6 +174,12 @@ void TextRenderer::Paint(Entry& entry, TTF_Font* font) {
                        : static_cast<int>(std::lround(slack));
         if (SDL_LockSurface(surface) == 0) {
             const SDL_PixelFormat* format = surface->format;
+            // SDL_ttf's blended lines are ARGB8888: their alpha is read straight from each
+            // pixel, not through SDL's per-pixel lookup (a long text's first frame spent most
+            // of its time there).
+            const bool argb = format->format == SDL_PIXELFORMAT_ARGB8888;
+            const int firstX = std::max(0, -left);
+            const int endX = std::min(surface->w, width - left);
             for (int y = 0; y < surface->h; ++y) {
                 int destY = top + y;
                 if (destY < 0 || destY >= height) {
@@ -181,6 +187,17 @@ void TextRenderer::Paint(Entry& entry, TTF_Font* font) {
                 }
                 const auto* row = reinterpret_cast<const Uint8*>(surface->pixels) +
                                   static_cast<std::ptrdiff_t>(y) * surface->pitch;
+                if (argb) {
+                    Uint8* dest =
+                        texture->pixels.data() + static_cast<std::size_t>(destY) * width * 4 + 3;
+                    for (int x = firstX; x < endX; ++x) {
+                        Uint32 pixel = 0;
+                        std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+                        Uint8& alpha = dest[static_cast<std::ptrdiff_t>(left + x) * 4];
+                        alpha = std::max(alpha, static_cast<Uint8>(pixel >> 24));
+                    }
+                    continue;
+                }
                 for (int x = 0; x < surface->w; ++x) {
                     int destX = left + x;
                     if (destX < 0 || destX >= width) {
