@@ -11,7 +11,8 @@
 namespace platform {
 namespace {
 
-// The picture stretched to one size and tinted by one colour.
+// The picture stretched to one size and tinted by one colour (an opaque picture's without the
+// alpha, which is drawn with it).
 struct PreparedCopy {
     SDL_Rect source{};
     int width = 0;
@@ -256,22 +257,23 @@ GpuTextureCache::Copy GpuTextureCache::GetPrepared(Texture& texture, const SDL_R
         source.x + source.w > copy->width || source.y + source.h > copy->height) {
         return {};
     }
+    // An opaque picture stays without alpha; seen through, it keeps its tint's alpha apart, to
+    // be drawn with it (so one copy serves a picture fading in or out).
+    const bool alphaApart = copy->opaque && tint.a < 255;
+    const SDL_Color pixelTint{tint.r, tint.g, tint.b, copy->opaque ? Uint8{255} : tint.a};
+    const Copy drawn{nullptr, copy->opaque && tint.a == 255, alphaApart ? tint.a : Uint8{255}};
     for (PreparedCopy& prepared : copy->prepared) {
         if (prepared.width == width && prepared.height == height &&
-            SameRect(prepared.source, source) && SameColour(prepared.tint, tint)) {
+            SameRect(prepared.source, source) && SameColour(prepared.tint, pixelTint)) {
             prepared.lastUse = NextUse();
-            return prepared.drawn;
+            return Copy{prepared.drawn.texture, drawn.opaque, drawn.alpha};
         }
     }
-    // An opaque picture stays without alpha; seen through, it keeps its tint's alpha apart, to
-    // be drawn with it.
-    const bool alphaApart = copy->opaque && tint.a < 255;
     SDL_Texture* made =
         SDL_CreateTexture(renderer, copy->format, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (made == nullptr) {
         return {};
     }
-    const SDL_Color pixelTint{tint.r, tint.g, tint.b, alphaApart ? Uint8{255} : tint.a};
     bool ready = false;
     {
         // Both have the same layout; the one without alpha ignores its fourth byte.
@@ -302,9 +304,9 @@ GpuTextureCache::Copy GpuTextureCache::GetPrepared(Texture& texture, const SDL_R
         SDL_DestroyTexture(oldest->drawn.texture);
         copy->prepared.erase(oldest);
     }
-    const Copy drawn{made, copy->opaque && tint.a == 255, alphaApart ? tint.a : Uint8{255}};
-    copy->prepared.push_back(PreparedCopy{source, width, height, tint, drawn, NextUse()});
-    return drawn;
+    copy->prepared.push_back(PreparedCopy{source, width, height, pixelTint,
+                                          Copy{made, drawn.opaque, drawn.alpha}, NextUse()});
+    return Copy{made, drawn.opaque, drawn.alpha};
 }
 
 } // namespace platform

@@ -298,6 +298,24 @@ TEST_P(SdlRendererFastPathTest, DrawsWhatSdlDrawsForTheTriangles) {
     }
 }
 
+// A grown opaque picture fading out and back in, one renderer drawing every step: what it kept
+// for one step's alpha never shows at another's.
+TEST(SdlRendererFastPath, AFadingPictureDrawsEachStepsAlpha) {
+    const Texture original = MakeCasePicture(Picture::Opaque);
+    OffscreenBackend backend({side, side}, backendtest::FontPath());
+    Renderer& renderer = backend.GetRenderer();
+    Texture picture = original;
+    for (const float alpha : {1.0f, 0.8f, 0.5f, 0.2f, 0.5f, 1.0f}) {
+        Case step{"fading", Picture::Opaque,       Box(3, 4, 90.5f, 70.25f),
+                  {},       Color(1, 1, 1, alpha), {}};
+        Texture fresh = original;
+        const Texture expected = ReferenceDrawing().Draw(step, &fresh);
+        renderer.BeginFrame(clearColour);
+        renderer.DrawQuad(&picture, step.corners, step.uv, step.colour);
+        EXPECT_EQ(Differences(renderer.ReadPixels(), expected, 2), "") << "alpha " << alpha;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, SdlRendererFastPathTest, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& info) {
                              std::string name;
