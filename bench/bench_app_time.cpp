@@ -1,6 +1,7 @@
 // What one second of app time (60 frames) costs on the home screen, beside one second of real
-// time: a headless run that draws only the frames it reads (none here), and the carousel drawn
-// every frame as a window draws it, with the shipped six notes and with 10,000.
+// time: a headless run that draws only the frames it reads (none here); drawn every frame as a
+// window draws them, the start-up animation, and the carousel with the shipped six notes and
+// with 10,000.
 #include "AppScreenRun.h"
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/CatalogueWriter.h"
@@ -59,6 +60,16 @@ void BM_HomeSecondHeadless(benchmark::State& state) {
     TimeOneSecond(state, run, platform::DrawPolicy::WhenRead);
 }
 BENCHMARK(BM_HomeSecondHeadless)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The start-up animation playing (its backdrop fading), drawn at every frame as a window draws
+// it.
+void BM_StartupSecondDrawn(benchmark::State& state) {
+    AppScreenRun run;
+    run.Play("wait-scene 10 ContractScene\nset-pref TutorialSeen 1\ntap-text Acepto\n"
+             "wait-scene 5 SplashScreen\n");
+    TimeOneSecond(state, run, platform::DrawPolicy::EveryFrame);
+}
+BENCHMARK(BM_StartupSecondDrawn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The carousel scrolling, drawn at every frame.
 void BM_CarouselSecondDrawn(benchmark::State& state) {
