@@ -154,9 +154,18 @@ std::optional<ShownText> FindDrawnText(std::string_view part, Vec2 screen) {
     return first;
 }
 
+// Whether the text drew is known once the frame is drawn: a headless run may owe it.
+std::optional<ShownText> FindDrawnTextNow(ScriptRunner& runner, std::string_view part) {
+    if (!FindDrawnText(part, runner.Screen())) {
+        return std::nullopt;
+    }
+    runner.Loop().GetBackend().DrawOwedFrame();
+    return FindDrawnText(part, runner.Screen());
+}
+
 // Shown and drawn: a text the layout shows must also have reached the screen's pixels.
 void RequireDrawnText(ScriptRunner& runner, std::string_view part) {
-    const std::optional<ShownText> found = FindDrawnText(part, runner.Screen());
+    const std::optional<ShownText> found = FindDrawnTextNow(runner, part);
     if (!found) {
         throw Failure(AnyTextContains(part) ? "only a hidden text contains it"
                                             : "no shown text contains it");
@@ -169,7 +178,7 @@ void RequireDrawnText(ScriptRunner& runner, std::string_view part) {
 void WaitText(ScriptRunner& runner, const ScriptCommand& command) {
     if (!runner.RunUntil(
             [&] {
-                const std::optional<ShownText> found = FindDrawnText(command.text, runner.Screen());
+                const std::optional<ShownText> found = FindDrawnTextNow(runner, command.text);
                 return found && found->text->DrewLastTime();
             },
             command.seconds)) {
