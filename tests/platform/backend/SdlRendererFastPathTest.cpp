@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ struct Case {
     // How many levels a colour channel may be off.
     int tolerance = 0;
 };
+
+// Cases print by name in the test list.
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 QuadCorners Box(float x0, float y0, float x1, float y1) {
     return {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}};
@@ -169,7 +175,7 @@ const Case cases[] = {
     {"see-through fill", Picture::None, Box(5.5f, 5, 80, 33.7f), {}, Color(0, 0, 1, 0.4f), {}},
     {"fill over the edges", Picture::None, Box(-20, -7.5f, 130, 40), {}, Color(1, 1, 0), {}},
     {"opaque picture at its size", Picture::Opaque, Box(11, 17, 48, 40), {}, white, {}},
-    {"opaque picture at its size between pixels",
+    {"opaque picture between pixels",
      Picture::Opaque,
      Box(11.7f, 17.2f, 48.7f, 40.2f),
      {},
