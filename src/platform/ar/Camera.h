@@ -1,5 +1,6 @@
 // The camera the image tracker looks through: started and stopped with the AR screen, with the
-// flash torch when the device has one, and its latest picture for the screen's background.
+// flash torch when the device has one, and its latest picture for the screen's background and
+// for the tracker.
 #pragma once
 
 #include "platform/media/Texture.h"
@@ -26,7 +27,14 @@ public:
     virtual void SetTorch(bool on) = 0;
     virtual bool TorchOn() const = 0;
 
-    // The most recent picture while running; nullptr before the first one and when stopped.
+    // Called by the frame loop once per frame on the main thread, before anyone reads the
+    // picture: a source that plays pictures steps to its next one, a live camera takes the
+    // newest it captured. Does nothing while stopped.
+    virtual void Update() {}
+
+    // The most recent picture while running; nullptr before the first one and when stopped. A
+    // picture once handed out never changes (the next one is a new texture), so the tracker
+    // may read it on its own thread while the screen draws it.
     virtual std::shared_ptr<Texture> LatestFrame() const = 0;
 
     // The vertical field of view of LatestFrame's pictures, in degrees, for a pinhole camera
