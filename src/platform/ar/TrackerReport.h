@@ -14,7 +14,10 @@ struct TrackerReport {
 
     Kind kind = Kind::Found;
     std::string target;
-    // For poses: the target's place relative to the camera.
+    // For poses: the target's place relative to the camera, in the convention of TrackedPose.h
+    // (the camera's X right, Y up, Z forward; the target's origin at its picture's centre, Y out
+    // of its printed face; `position` in scene units, the target being its physicalWidth wide;
+    // `rotation` turns the target's axes into the camera's).
     Vec3 position;
     Quat rotation;
 
