@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 #include <optional>
 #include <sstream>
@@ -127,17 +128,36 @@ int Run(const Options& options) {
     if (pictures.empty()) {
         throw Failure{"no JPEG or PNG pictures in the targets folder " + options.targets.string()};
     }
-    platform::TrackingPipeline pipeline;
+    std::vector<cv::Mat> grays;
     for (const fs::path& path : pictures) {
         try {
-            const std::string name = path.stem().string();
-            const cv::Mat gray = platform::ReadGrayPicture(path);
-            pipeline.AddTarget(std::make_shared<platform::TargetModel>(
-                options.cache ? platform::TargetModelCache(*options.cache).Load(name, gray)
-                              : platform::BuildTargetModel(name, gray)));
+            grays.push_back(platform::ReadGrayPicture(path));
         } catch (const std::exception& error) {
-            throw Failure{"unusable target picture " + path.string() + ": " + error.what()};
+            throw Failure{std::string("unusable target picture ") + error.what()};
         }
+    }
+    // Finding a target's features is the slow part of the start: all targets at once.
+    std::vector<std::shared_ptr<platform::TargetModel>> models(pictures.size());
+    std::vector<std::string> failures(pictures.size());
+    cv::parallel_for_(cv::Range(0, static_cast<int>(pictures.size())), [&](const cv::Range& range) {
+        for (int i = range.start; i < range.end; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const std::string name = pictures[k].stem().string();
+            try {
+                models[k] = std::make_shared<platform::TargetModel>(
+                    options.cache ? platform::TargetModelCache(*options.cache).Load(name, grays[k])
+                                  : platform::BuildTargetModel(name, grays[k]));
+            } catch (const std::exception& error) {
+                failures[k] = error.what();
+            }
+        }
+    });
+    platform::TrackingPipeline pipeline;
+    for (std::size_t k = 0; k < pictures.size(); ++k) {
+        if (!failures[k].empty()) {
+            throw Failure{"unusable target picture " + pictures[k].string() + ": " + failures[k]};
+        }
+        pipeline.AddTarget(models[k]);
     }
     for (const std::string& frame : options.frames) {
         cv::Mat gray;

@@ -1,5 +1,5 @@
-// The binary features of a camera frame (ORB): found several times over, then thinned out
-// evenly across the frame so that a busy background cannot take them all from a note.
+// The binary features (ORB) of a camera frame, or of a training view of a target, found the
+// same way for both so that they can match.
 #pragma once
 
 #include <opencv2/features2d.hpp>
@@ -11,8 +11,6 @@ struct FeatureSettings {
     int features = 1000;
     int levels = 8;
     int fastThreshold = 12;
-    // Features are first found this many times over, then thinned out.
-    int oversampling = 4;
 };
 
 struct Features {

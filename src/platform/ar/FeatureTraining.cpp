@@ -13,31 +13,39 @@ namespace {
 
 const cv::Size viewSize(640, 480);
 
-// The picture as a camera might show it, over a plain textured background.
-cv::Mat DrawView(const cv::Mat& picture, const cv::Mat& background, const cv::Matx33d& homography,
-                 cv::RNG& rng) {
-    cv::Mat view = background.clone();
-    const Quad corners = ProjectCorners(homography, picture.size());
-    const double scale = DrawnWidth(corners) / picture.cols;
-    cv::Mat source = picture;
-    cv::Matx33d toView = homography;
-    if (scale < 0.5) {
-        const double factor = std::max(2.0 * scale, 16.0 / picture.cols);
-        cv::resize(picture, source, cv::Size(), factor, factor, cv::INTER_AREA);
-        toView = homography * ResizeMapping(factor).inv();
+// The picture at halving sizes, so that a small view is drawn from a copy near its own size.
+std::vector<cv::Mat> Halvings(const cv::Mat& picture) {
+    std::vector<cv::Mat> levels{picture};
+    while (levels.back().cols > 64) {
+        cv::Mat half;
+        cv::resize(levels.back(), half, cv::Size(), 0.5, 0.5, cv::INTER_AREA);
+        levels.push_back(half);
     }
-    cv::warpPerspective(source, view, toView, view.size(), cv::INTER_LINEAR,
+    return levels;
+}
+
+// The picture as a camera might show it, over a plain textured background.
+cv::Mat DrawView(const std::vector<cv::Mat>& halvings, const cv::Mat& background,
+                 const std::vector<cv::Mat>& noises, const cv::Matx33d& homography, cv::RNG& rng) {
+    cv::Mat view = background.clone();
+    const cv::Mat& picture = halvings[0];
+    const double scale = DrawnWidth(ProjectCorners(homography, picture.size())) / picture.cols;
+    std::size_t level = 0;
+    while (level + 1 < halvings.size() && scale * (1 << (level + 1)) <= 1.0) {
+        ++level;
+    }
+    const cv::Matx33d toView = homography * ResizeMapping(std::pow(0.5, level)).inv();
+    cv::warpPerspective(halvings[level], view, toView, view.size(), cv::INTER_LINEAR,
                         cv::BORDER_TRANSPARENT);
     view.convertTo(view, -1, rng.uniform(0.75, 1.25), rng.uniform(-15.0, 15.0));
     const double blur = rng.uniform(0.0, 1.3);
     if (blur > 0.2) {
         cv::GaussianBlur(view, view, cv::Size(0, 0), blur);
     }
-    cv::Mat noise(view.size(), CV_16S);
-    rng.fill(noise, cv::RNG::NORMAL, 0.0, rng.uniform(1.5, 5.0));
     cv::Mat wide;
     view.convertTo(wide, CV_16S);
-    wide += noise;
+    wide += noises[static_cast<std::size_t>(rng.uniform(0, static_cast<int>(noises.size())))] *
+            rng.uniform(1.5, 5.0);
     wide.convertTo(view, CV_8U);
     return view;
 }
@@ -52,13 +60,20 @@ std::vector<float> TrainingScores(const cv::Mat& gray, const cv::Mat& descriptor
     TargetModel candidates;
     candidates.descriptors = descriptors;
     candidates.pointIds = pointIds;
-    const HammingMatcher matcher({&candidates}, HashSettings{1, 0});
+    const HammingMatcher matcher({&candidates});
     const FeatureFinder finder(settings.features);
     const CameraIntrinsics intrinsics = IntrinsicsFor(viewSize.width, viewSize.height);
     cv::RNG rng(settings.seed);
 
     cv::Mat background;
     cv::cvtColor(TableTopBackground(viewSize, settings.seed), background, cv::COLOR_BGR2GRAY);
+    const std::vector<cv::Mat> halvings = Halvings(gray);
+    // A few fields of unit noise, drawn once and scaled per view.
+    std::vector<cv::Mat> noises(3);
+    for (cv::Mat& noise : noises) {
+        noise.create(viewSize, CV_16S);
+        rng.fill(noise, cv::RNG::NORMAL, 0.0, 1.0);
+    }
     for (int v = 0; v < settings.views; ++v) {
         // Small notes are the hard ones: sizes spread evenly on a log scale, 12 to 100 %.
         NotePlacement at;
@@ -69,7 +84,7 @@ std::vector<float> TrainingScores(const cv::Mat& gray, const cv::Mat& descriptor
         at.centre = {viewSize.width / 2.0 + rng.uniform(-60.0, 60.0),
                      viewSize.height / 2.0 + rng.uniform(-40.0, 40.0)};
         const cv::Matx33d homography = PlacementHomography(at, gray.size(), intrinsics);
-        const cv::Mat view = DrawView(gray, background, homography, rng);
+        const cv::Mat view = DrawView(halvings, background, noises, homography, rng);
         const Features seen = finder.Find(view);
         if (seen.descriptors.empty()) {
             continue;

@@ -15,7 +15,7 @@
 namespace platform {
 
 struct TrainingSettings {
-    int views = 30;
+    int views = 20;
     std::uint64_t seed = 7;
     FeatureSettings features;
     int maxBits = 72;

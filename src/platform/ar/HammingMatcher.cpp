@@ -4,7 +4,6 @@
 
 #include <bit>
 #include <cstring>
-#include <random>
 
 namespace platform {
 namespace {
@@ -17,13 +16,12 @@ namespace {
 #define FAJOVIA_POPCOUNT_CLONES
 #endif
 
-FAJOVIA_POPCOUNT_CLONES
-int Distance(const std::uint64_t* a, const std::uint64_t* b) {
+inline int Distance(const std::uint64_t* a, const std::uint64_t* b) {
     return std::popcount(a[0] ^ b[0]) + std::popcount(a[1] ^ b[1]) + std::popcount(a[2] ^ b[2]) +
            std::popcount(a[3] ^ b[3]);
 }
 
-void Offer(NearestFeatures::Entry& e, int& bestId, int feature, int id, int bits) {
+inline void Offer(NearestFeatures::Entry& e, int& bestId, int feature, int id, int bits) {
     if (bits >= e.secondBits) {
         return;
     }
@@ -60,18 +58,12 @@ HammingMatcher::HammingMatcher(const std::vector<const TargetModel*>& models,
         }
         offsets.push_back(offsets.back() + d.rows);
     }
-    // The same bit choice every run, so that results never depend on the start.
-    std::mt19937 pick(0x5eedu);
+    // Each table is keyed by a run of neighbouring descriptor bits, the runs spread evenly
+    // over the 256 (ORB's tests were chosen to be uncorrelated, so neighbouring bits are as good
+    // a key as any, and a run takes two shifts to read).
+    const int stride = settings.tables > 1 ? (256 - settings.keyBits) / (settings.tables - 1) : 0;
     for (int t = 0; t < settings.tables; ++t) {
-        std::vector<std::uint8_t> bits(256);
-        for (int i = 0; i < 256; ++i) {
-            bits[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-        }
-        for (int i = 0; i < settings.keyBits; ++i) {
-            const auto j = static_cast<std::size_t>(i + pick() % (256 - i));
-            std::swap(bits[static_cast<std::size_t>(i)], bits[j]);
-            keyBitPositions.push_back(bits[static_cast<std::size_t>(i)]);
-        }
+        keyOffsets.push_back(t * stride);
     }
     const int features = static_cast<int>(ids.size());
     const std::size_t keys = std::size_t{1} << settings.keyBits;
@@ -98,26 +90,20 @@ HammingMatcher::HammingMatcher(const std::vector<const TargetModel*>& models,
 }
 
 HammingMatcher::Key HammingMatcher::KeyOf(const std::uint64_t* w, int table) const {
-    const std::uint8_t* positions =
-        &keyBitPositions[static_cast<std::size_t>(table) * settings.keyBits];
-    Key key = 0;
-    for (int i = 0; i < settings.keyBits; ++i) {
-        const int bit = positions[i];
-        key |= static_cast<Key>((w[bit >> 6] >> (bit & 63)) & 1u) << i;
+    const int offset = keyOffsets[static_cast<std::size_t>(table)];
+    const int word = offset >> 6;
+    const int shift = offset & 63;
+    std::uint64_t bits = w[word] >> shift;
+    if (shift + settings.keyBits > 64) {
+        bits |= w[word + 1] << (64 - shift);
     }
-    return key;
+    return static_cast<Key>(bits & ((std::uint64_t{1} << settings.keyBits) - 1));
 }
 
-NearestFeatures HammingMatcher::Match(const cv::Mat& queries) const {
-    NearestFeatures out;
-    out.targetCount = TargetCount();
-    if (out.targetCount <= 0 || queries.empty()) {
-        out.targetCount = std::max(0, out.targetCount);
-        out.entries.resize(static_cast<std::size_t>(queries.rows) * out.targetCount);
-        return out;
-    }
-    CV_Assert(queries.type() == CV_8U && queries.cols == 32);
-    out.entries.resize(static_cast<std::size_t>(queries.rows) * out.targetCount);
+// The whole search in one function, so that the distance is inlined into the clone built for
+// processors with popcount.
+FAJOVIA_POPCOUNT_CLONES
+void HammingMatcher::Search(const cv::Mat& queries, NearestFeatures& out) const {
     std::vector<int> seenBy(ids.size(), -1);
     std::vector<int> bestIds(static_cast<std::size_t>(out.targetCount));
     for (int q = 0; q < queries.rows; ++q) {
@@ -144,13 +130,26 @@ NearestFeatures HammingMatcher::Match(const cv::Mat& queries) const {
             }
         }
     }
+}
+
+NearestFeatures HammingMatcher::Match(const cv::Mat& queries) const {
+    NearestFeatures out;
+    out.targetCount = TargetCount();
+    if (out.targetCount <= 0 || queries.empty()) {
+        out.targetCount = std::max(0, out.targetCount);
+        out.entries.resize(static_cast<std::size_t>(queries.rows) * out.targetCount);
+        return out;
+    }
+    CV_Assert(queries.type() == CV_8U && queries.cols == 32);
+    out.entries.resize(static_cast<std::size_t>(queries.rows) * out.targetCount);
+    Search(queries, out);
     return out;
 }
 
 std::size_t HammingMatcher::MemoryBytes() const {
-    std::size_t bytes = words.size() * sizeof(std::uint64_t) +
-                        (ids.size() + owners.size() + offsets.size()) * sizeof(int) +
-                        keyBitPositions.size();
+    std::size_t bytes =
+        words.size() * sizeof(std::uint64_t) +
+        (ids.size() + owners.size() + offsets.size() + keyOffsets.size()) * sizeof(int);
     for (std::size_t t = 0; t < bucketStarts.size(); ++t) {
         bytes += (bucketStarts[t].size() + bucketMembers[t].size()) * sizeof(int);
     }

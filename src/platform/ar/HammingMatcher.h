@@ -1,5 +1,5 @@
 // Nearest binary features of every target at once, through a locality-sensitive hash index
-// (several tables, each keyed by a fixed random choice of descriptor bits): for each feature of
+// (several tables, each keyed by its own run of descriptor bits): for each feature of
 // a frame and each target, the closest feature of that target and the closest one at another
 // place of the same target, from which both the ratio test across all targets and the one
 // within a target follow. Close pairs share a key in some table with high probability; far
@@ -31,7 +31,7 @@ struct NearestFeatures {
 };
 
 struct HashSettings {
-    int tables = 24;
+    int tables = 20;
     int keyBits = 12;
 };
 
@@ -51,13 +51,14 @@ public:
 private:
     using Key = std::uint32_t;
     Key KeyOf(const std::uint64_t* words, int table) const;
+    void Search(const cv::Mat& queries, NearestFeatures& out) const;
 
     HashSettings settings;
     std::vector<std::uint64_t> words;            // four per feature
     std::vector<int> ids;                        // place id per feature
     std::vector<int> owners;                     // target per feature
     std::vector<int> offsets;                    // first feature of each target, plus the end
-    std::vector<std::uint8_t> keyBitPositions;   // tables * keyBits
+    std::vector<int> keyOffsets;                 // first key bit of each table
     std::vector<std::vector<int>> bucketStarts;  // per table: 2^keyBits + 1
     std::vector<std::vector<int>> bucketMembers; // per table: features by key
 };

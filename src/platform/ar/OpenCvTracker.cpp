@@ -152,7 +152,9 @@ void OpenCvTracker::RemoveTarget(std::string_view name) {
 
 void OpenCvTracker::Hand(Job job) {
     if (!settings.ownThread) {
-        Run(std::move(job));
+        std::vector<Job> one;
+        one.push_back(std::move(job));
+        Run(std::move(one));
         return;
     }
     {
@@ -176,17 +178,20 @@ void OpenCvTracker::Work() {
         if (shared->stop) {
             return;
         }
-        Job job;
+        std::vector<Job> jobs;
         if (!shared->commands.empty()) {
-            job = std::move(shared->commands.front());
-            shared->commands.pop_front();
+            do {
+                jobs.push_back(std::move(shared->commands.front()));
+                shared->commands.pop_front();
+            } while (jobs.back().kind == Job::Kind::Add && !shared->commands.empty() &&
+                     shared->commands.front().kind == Job::Kind::Add);
         } else {
-            job = std::move(*shared->frame);
+            jobs.push_back(std::move(*shared->frame));
             shared->frame.reset();
         }
         shared->busy = true;
         lock.unlock();
-        Run(std::move(job));
+        Run(std::move(jobs));
         lock.lock();
         shared->busy = false;
         if (shared->commands.empty() && !shared->frame) {
@@ -204,7 +209,39 @@ void OpenCvTracker::WaitUntilIdle() {
                       [&] { return shared->commands.empty() && !shared->frame && !shared->busy; });
 }
 
-void OpenCvTracker::Run(Job job) {
+void OpenCvTracker::Run(std::vector<Job> jobs) {
+    Shared& s = *shared;
+    // Building a target's features is the slow part: all those added together at once.
+    std::vector<std::shared_ptr<TargetModel>> built(jobs.size());
+    std::vector<std::string> failures(jobs.size());
+    cv::parallel_for_(cv::Range(0, static_cast<int>(jobs.size())), [&](const cv::Range& range) {
+        for (int i = range.start; i < range.end; ++i) {
+            const Job& job = jobs[static_cast<std::size_t>(i)];
+            if (job.kind != Job::Kind::Add) {
+                continue;
+            }
+            try {
+                built[static_cast<std::size_t>(i)] = std::make_shared<TargetModel>(
+                    settings.featureCache.empty()
+                        ? BuildTargetModel(job.name, job.picture)
+                        : TargetModelCache(settings.featureCache).Load(job.name, job.picture));
+            } catch (const std::exception& error) {
+                failures[static_cast<std::size_t>(i)] = error.what();
+            }
+        }
+    });
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        Job& job = jobs[i];
+        if (!failures[i].empty()) {
+            std::lock_guard lock(s.mutex);
+            s.errors.push_back("image tracker: " + job.name + ": " + failures[i]);
+            continue;
+        }
+        RunOne(job, std::move(built[i]));
+    }
+}
+
+void OpenCvTracker::RunOne(Job& job, std::shared_ptr<TargetModel> model) {
     Shared& s = *shared;
     const auto indexOf = [&](const std::string& name) -> int {
         const auto it = std::find(s.names.begin(), s.names.end(), name);
@@ -213,10 +250,6 @@ void OpenCvTracker::Run(Job job) {
     try {
         switch (job.kind) {
         case Job::Kind::Add: {
-            auto model = std::make_shared<TargetModel>(
-                settings.featureCache.empty()
-                    ? BuildTargetModel(job.name, job.picture)
-                    : TargetModelCache(settings.featureCache).Load(job.name, job.picture));
             const int index = indexOf(job.name);
             if (index >= 0) {
                 s.pipeline.ReplaceTarget(index, std::move(model));

@@ -56,7 +56,9 @@ private:
     struct Job;
 
     void Work();
-    void Run(Job job);
+    // Targets added together are built at the same time, on every core.
+    void Run(std::vector<Job> jobs);
+    void RunOne(Job& job, std::shared_ptr<TargetModel> model);
     void Hand(Job job);
 
     std::shared_ptr<Camera> camera;

@@ -3,10 +3,9 @@
 #include "platform/ar/TemplateAlignment.h"
 #include "platform/ar/TemplateCheck.h"
 
-#include <opencv2/calib3d.hpp>
-
 #include <algorithm>
 #include <numeric>
+#include <opencv2/calib3d.hpp>
 
 namespace platform {
 
@@ -136,22 +135,16 @@ std::vector<Detection> TargetDetector::Detect(const FramePyramid& frame,
         // Aligning with the target's picture sharpens the corners; it is kept unless it made
         // the match clearly worse (it lost its way on a steep view). The score is too coarse to
         // tell a pixel of difference, so a small drop is no reason to refuse it.
-        for (int pass = 0; pass < 2; ++pass) {
-            const auto aligned = AlignWithTarget(frame, model, d.homography);
-            if (!aligned) {
-                break;
-            }
+        if (const auto aligned = AlignWithTarget(frame, model, d.homography)) {
             Detection refined = d;
             refined.homography = aligned->homography;
             refined.corners = ProjectCorners(refined.homography, model.pictureSize);
-            if (!IsPlausibleQuad(refined.corners, frame.Size())) {
-                break;
+            if (IsPlausibleQuad(refined.corners, frame.Size())) {
+                Score(frame, t, refined);
+                if (refined.score >= d.score - 0.1) {
+                    d = refined;
+                }
             }
-            Score(frame, t, refined);
-            if (refined.score < d.score - 0.1) {
-                break;
-            }
-            d = refined;
         }
         if (d.score >= settings.minScore && d.margin >= settings.minMargin) {
             accepted.push_back(d);

@@ -2,6 +2,7 @@
 
 #include "platform/ar/FeatureTraining.h"
 #include "platform/ar/PlanarGeometry.h"
+#include "platform/ar/TemplateAlignment.h"
 
 #include <cmath>
 #include <numbers>
@@ -73,7 +74,7 @@ cv::Mat MakeVerifyTemplate(const cv::Mat& gray) {
 
 void BuildTrackPyramid(TargetModel& model) {
     model.trackPyramid.clear();
-    cv::buildOpticalFlowPyramid(model.trackPicture, model.trackPyramid, cv::Size(13, 13),
+    cv::buildOpticalFlowPyramid(HighPass(model.trackPicture), model.trackPyramid, cv::Size(13, 13),
                                 lkPyramidLevels);
 }
 

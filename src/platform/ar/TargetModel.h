@@ -34,7 +34,7 @@ struct TargetModel {
     double trackScale = 1.0; // trackPicture pixels per picture pixel (both axes)
     std::vector<cv::Point2f> trackPoints;
 
-    // Derived from trackPicture, not stored in a cache.
+    // Derived from trackPicture (its fine detail, see HighPass), not stored in a cache.
     std::vector<cv::Mat> trackPyramid;
 
     std::size_t MemoryBytes() const;

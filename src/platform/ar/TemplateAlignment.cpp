@@ -2,7 +2,6 @@
 
 #include "platform/ar/PlanarGeometry.h"
 
-#include <array>
 #include <cmath>
 #include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
@@ -13,37 +12,27 @@ namespace {
 
 constexpr int minPoints = 12;
 constexpr int window = 13;
-constexpr int levels = 3;
-constexpr float maxRoundTrip = 0.6f; // tracking-picture pixels
+constexpr int levels = 2;
+// Forward-backward disagreement allowed, in tracking-picture pixels while the note is drawn at
+// least that large (more when it is drawn smaller and the warped frame is blown up).
+constexpr double maxRoundTrip = 0.6;
 
-// The grey levels below which `share` of the picture's pixels lie.
-std::array<int, 2> Percentiles(const cv::Mat& gray, double low, double high) {
-    std::array<int, 256> counts{};
-    for (int y = 0; y < gray.rows; ++y) {
-        const uchar* row = gray.ptr<uchar>(y);
-        for (int x = 0; x < gray.cols; ++x) {
-            ++counts[row[x]];
-        }
-    }
-    const double total = static_cast<double>(gray.total());
-    std::array<int, 2> out{0, 255};
-    double seen = 0;
-    bool lowFound = false;
-    for (int v = 0; v < 256; ++v) {
-        seen += counts[static_cast<std::size_t>(v)];
-        if (!lowFound && seen >= low * total) {
-            out[0] = v;
-            lowFound = true;
-        }
-        if (seen >= high * total) {
-            out[1] = v;
-            break;
-        }
-    }
-    return out;
-}
+constexpr double detailSigma = 3.0;
+constexpr double detailSpread = 24.0; // mean absolute detail, grey levels
 
 } // namespace
+
+cv::Mat HighPass(const cv::Mat& gray) {
+    cv::Mat level;
+    gray.convertTo(level, CV_32F);
+    cv::Mat smooth;
+    cv::GaussianBlur(level, smooth, cv::Size(0, 0), detailSigma);
+    cv::Mat detail = level - smooth;
+    const double spread = cv::mean(cv::abs(detail))[0];
+    cv::Mat out;
+    detail.convertTo(out, CV_8U, detailSpread / std::max(spread, 0.5), 128.0);
+    return out;
+}
 
 std::optional<Alignment> AlignWithTarget(const FramePyramid& frame, const TargetModel& target,
                                          const cv::Matx33d& homography) {
@@ -68,16 +57,8 @@ std::optional<Alignment> AlignWithTarget(const FramePyramid& frame, const Target
     cv::Mat warped;
     cv::warpPerspective(source, warped, trackToLevel, target.trackPicture.size(),
                         cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
-    // Match the light level and contrast of the target's picture, robustly (glare saturates a
-    // few pixels, it should not set the scale).
-    const std::array<int, 2> seen = Percentiles(warped, 0.1, 0.9);
-    const std::array<int, 2> wanted = Percentiles(target.trackPicture, 0.1, 0.9);
-    if (seen[1] - seen[0] >= 4) {
-        const double gain = static_cast<double>(wanted[1] - wanted[0]) / (seen[1] - seen[0]);
-        warped.convertTo(warped, CV_8U, gain, wanted[0] - gain * seen[0]);
-    }
     std::vector<cv::Mat> warpedPyramid;
-    cv::buildOpticalFlowPyramid(warped, warpedPyramid, cv::Size(window, window), levels);
+    cv::buildOpticalFlowPyramid(HighPass(warped), warpedPyramid, cv::Size(window, window), levels);
 
     const cv::TermCriteria stop(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 10, 0.02);
     std::vector<cv::Point2f> moved;
@@ -93,10 +74,10 @@ std::optional<Alignment> AlignWithTarget(const FramePyramid& frame, const Target
     std::vector<cv::Point2f> from;
     std::vector<cv::Point2f> to;
     const cv::Matx33d trackToFrame = ScaleMatrix(levelScale) * trackToLevel;
+    const double allowed = maxRoundTrip * std::max(1.0, target.trackPicture.cols / drawn);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const cv::Point2f roundTrip = back[i] - points[i];
-        if (!forwardOk[i] || !backwardOk[i] ||
-            roundTrip.dot(roundTrip) > maxRoundTrip * maxRoundTrip) {
+        if (!forwardOk[i] || !backwardOk[i] || roundTrip.dot(roundTrip) > allowed * allowed) {
             continue;
         }
         from.push_back(Project(target.TrackToPicture(), points[i]));

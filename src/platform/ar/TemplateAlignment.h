@@ -23,4 +23,9 @@ struct Alignment {
 std::optional<Alignment> AlignWithTarget(const FramePyramid& frame, const TargetModel& target,
                                          const cv::Matx33d& homography);
 
+// What the alignment compares: fine detail only, at a fixed contrast, around grey 128. Light
+// level, contrast, shading and the smooth part of a glare fall away, so the target's own picture
+// and a camera's view of it look alike.
+cv::Mat HighPass(const cv::Mat& gray);
+
 } // namespace platform
