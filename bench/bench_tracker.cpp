@@ -705,6 +705,12 @@ std::vector<Row> Rows(const Figures& a, const Figures& b) {
     rows.push_back({"frames to found (mean, never = 30)", toFound(a, true), toFound(b, true),
                     "frames", "<= 2"});
     rows.push_back({"notes found within 2 frames", toFound(a, false), toFound(b, false), "%", ""});
+    const auto slowest = [](const Figures& f) {
+        return f.framesToFound.empty() ? 0.0
+                                       : static_cast<double>(*std::max_element(
+                                             f.framesToFound.begin(), f.framesToFound.end()));
+    };
+    rows.push_back({"frames to found, slowest (never = 99)", slowest(a), slowest(b), "frames", ""});
     rows.push_back({"lost while wholly in view", static_cast<double>(a.lostWhileInView),
                     static_cast<double>(b.lostWhileInView), "reports", "0"});
     rows.push_back({"found again (flicker)", static_cast<double>(a.extraFinds),

@@ -9,7 +9,7 @@ namespace platform {
 
 struct FeatureSettings {
     int features = 1000;
-    int levels = 8;
+    int levels = 7;
     int fastThreshold = 12;
 };
 

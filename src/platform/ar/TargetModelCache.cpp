@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 // Changes whenever BuildTargetModel makes different features, so old files are never read.
-constexpr std::uint32_t featureVersion = 2;
+constexpr std::uint32_t featureVersion = 3;
 constexpr char magic[4] = {'F', 'J', 'T', 'F'};
 
 std::uint64_t Fnv(const void* data, std::size_t size, std::uint64_t hash = 1469598103934665603ull) {

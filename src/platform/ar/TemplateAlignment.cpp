@@ -23,14 +23,15 @@ constexpr double detailSpread = 24.0; // mean absolute detail, grey levels
 } // namespace
 
 cv::Mat HighPass(const cv::Mat& gray) {
-    cv::Mat level;
-    gray.convertTo(level, CV_32F);
+    CV_Assert(gray.type() == CV_8U);
     cv::Mat smooth;
-    cv::GaussianBlur(level, smooth, cv::Size(0, 0), detailSigma);
-    cv::Mat detail = level - smooth;
-    const double spread = cv::mean(cv::abs(detail))[0];
+    cv::GaussianBlur(gray, smooth, cv::Size(0, 0), detailSigma);
+    cv::Mat difference;
+    cv::absdiff(gray, smooth, difference);
+    const double spread = std::max(cv::mean(difference)[0], 0.5);
+    const double gain = detailSpread / spread;
     cv::Mat out;
-    detail.convertTo(out, CV_8U, detailSpread / std::max(spread, 0.5), 128.0);
+    cv::addWeighted(gray, gain, smooth, -gain, 128.0, out);
     return out;
 }
 
