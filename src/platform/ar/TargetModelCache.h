@@ -1,7 +1,7 @@
 // Keeps the features of target pictures on disk between runs, each file named after a hash of
 // the picture's pixels (and of the way features are made), so that a changed picture or a new
-// build never reads stale ones. Finding the features of a note takes about a tenth of a second;
-// reading them back a few milliseconds.
+// build never reads stale ones. Finding the features of a note takes a fifth of a second on a
+// desktop core; reading them back about a hundredth.
 #pragma once
 
 #include "platform/ar/TargetModel.h"

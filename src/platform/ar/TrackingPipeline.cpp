@@ -49,8 +49,37 @@ void TrackingPipeline::Reset() {
     previous.reset();
 }
 
+namespace {
+
+// Frames wider than this are looked at scaled down to `workingWidth`: the work stays that of a
+// 640-pixel frame, and the answers are given in the frame's own pixels.
+constexpr int maxWorkingWidth = 960;
+constexpr int workingWidth = 640;
+
+// The frame to work on, and the mapping from its pixels to the given frame's.
+cv::Mat Working(const cv::Mat& gray, cv::Matx33d& toFrame) {
+    CV_Assert(gray.type() == CV_8U);
+    if (gray.cols <= maxWorkingWidth) {
+        toFrame = cv::Matx33d::eye();
+        return gray;
+    }
+    const double scale = static_cast<double>(workingWidth) / gray.cols;
+    cv::Mat small;
+    cv::resize(gray, small, cv::Size(), scale, scale, cv::INTER_AREA);
+    toFrame = ResizeMapping(scale).inv();
+    return small;
+}
+
+} // namespace
+
 std::vector<Detection> TrackingPipeline::DetectOnce(const cv::Mat& gray) const {
-    return detector.Detect(BuildFramePyramid(gray));
+    cv::Matx33d toFrame;
+    std::vector<Detection> found = detector.Detect(BuildFramePyramid(Working(gray, toFrame)));
+    for (Detection& d : found) {
+        d.homography = Normalized(toFrame * d.homography);
+        d.corners = ProjectCorners(d.homography, Target(d.target).pictureSize);
+    }
+    return found;
 }
 
 bool TrackingPipeline::Accept(Track& track, const FramePyramid& now, const cv::Matx33d& measured) {
@@ -127,11 +156,23 @@ void TrackingPipeline::Smooth(Track& track, double seconds) {
 
 FrameReport TrackingPipeline::Process(const cv::Mat& gray, double seconds) {
     FrameReport report;
-    FramePyramid now = BuildFramePyramid(gray);
-    ++frameCount;
-
     std::vector<int> foundNow;
     std::vector<int> lostNow;
+    if (gray.size() != frameSize) {
+        // Another camera, or the same one at another size: what was followed is lost.
+        for (const Track& track : tracks) {
+            if (track.found) {
+                lostNow.push_back(track.target);
+            }
+        }
+        tracks.clear();
+        previous.reset();
+        frameSize = gray.size();
+    }
+    cv::Matx33d toFrame;
+    FramePyramid now = BuildFramePyramid(Working(gray, toFrame));
+    ++frameCount;
+
     for (Track& track : tracks) {
         if (Follow(track, now)) {
             ++track.agreeing;
@@ -216,7 +257,10 @@ FrameReport TrackingPipeline::Process(const cv::Mat& gray, double seconds) {
     }
     for (const Track& track : tracks) {
         if (track.found) {
-            report.tracked.push_back(track.smoothed);
+            TrackedNote note = track.smoothed;
+            note.homography = Normalized(toFrame * note.homography);
+            note.corners = ProjectCorners(note.homography, Target(note.target).pictureSize);
+            report.tracked.push_back(note);
         }
     }
     std::sort(report.tracked.begin(), report.tracked.end(),

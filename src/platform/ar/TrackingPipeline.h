@@ -65,9 +65,11 @@ public:
     const TargetModel& Target(int index) const { return *models[static_cast<std::size_t>(index)]; }
 
     // One frame of a sequence; `seconds` since the previous one (for smoothing), not positive
-    // for a thirtieth.
+    // for a thirtieth. A frame wider than 960 pixels is looked at scaled down to 640; a frame
+    // of another size than the last one starts afresh: every note found is reported lost.
     FrameReport Process(const cv::Mat& gray, double seconds = 0.0);
-    // A fresh look at one frame, with no memory of others and nothing smoothed.
+    // A fresh look at one frame, with no memory of others and nothing smoothed (large frames
+    // scaled down as in Process).
     std::vector<Detection> DetectOnce(const cv::Mat& gray) const;
 
     // Forgets every track without reports (a camera that stopped).
@@ -98,6 +100,7 @@ private:
     std::vector<Track> tracks;
     // The previous frame; its flow levels are built only when a note must be followed from it.
     std::optional<FramePyramid> previous;
+    cv::Size frameSize;
     long frameCount = 0;
 };
 

@@ -23,7 +23,7 @@ TEST(CameraChoiceTest, ReadsEveryForm) {
         {"webcam", {Kind::Webcam, 0, {}}},
         {"webcam:2", {Kind::Webcam, 2, {}}},
         {"file:videos/billete.mp4", {Kind::VideoFile, 0, "videos/billete.mp4"}},
-        {"file:/tmp/a:b.avi", {Kind::VideoFile, 0, "/tmp/a:b.avi"}},
+        {"file:videos/a:b.avi", {Kind::VideoFile, 0, "videos/a:b.avi"}},
         {"dir:fotos", {Kind::PictureFolder, 0, "fotos"}},
     };
     for (const Case& c : cases) {

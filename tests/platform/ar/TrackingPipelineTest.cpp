@@ -3,6 +3,7 @@
 #include "NoteFixtures.h"
 
 #include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
 
 namespace platform {
 namespace {
@@ -133,6 +134,35 @@ TEST(TrackingPipelineTest, TracksFourNotesAtOnce) {
     for (int f = 12; f < 20; ++f) {
         EXPECT_EQ(run.tracked[static_cast<std::size_t>(f)].size(), 4u) << f;
     }
+}
+
+TEST(TrackingPipelineTest, ALargeFrameIsAnsweredInItsOwnPixelsAndANewSizeStartsAfresh) {
+    auto pipeline = artest::PipelineOf(someSides);
+    const artest::Frame small = MakeFrame({{"100G_Anverso", Wandering(0)}}, artest::Ordinary(), 1);
+    cv::Mat large;
+    cv::resize(small.gray, large, cv::Size(), 2.0, 2.0, cv::INTER_LINEAR);
+    Quad doubled;
+    for (int i = 0; i < 4; ++i) {
+        doubled[i] =
+            (small.corners[0][i] + cv::Point2f(0.5f, 0.5f)) * 2.0f - cv::Point2f(0.5f, 0.5f);
+    }
+    const std::vector<Detection> found = pipeline->DetectOnce(large);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_LT(CornerError(found[0].corners, doubled), 2.0);
+
+    pipeline->Process(large);
+    FrameReport report = pipeline->Process(large);
+    ASSERT_EQ(report.tracked.size(), 1u);
+    EXPECT_LT(CornerError(report.tracked[0].corners, doubled), 2.0);
+    // The camera changes to 640 x 480: the note is lost, then found again at the new size.
+    report = pipeline->Process(small.gray);
+    ASSERT_EQ(report.events.size(), 1u);
+    EXPECT_EQ(report.events[0].kind, Kind::Lost);
+    EXPECT_TRUE(report.tracked.empty());
+    report = pipeline->Process(small.gray);
+    ASSERT_EQ(report.events.size(), 1u);
+    EXPECT_EQ(report.events[0].kind, Kind::Found);
+    EXPECT_LT(CornerError(report.tracked[0].corners, small.corners[0]), 2.0);
 }
 
 TEST(TrackingPipelineTest, DetectOnceRemembersNothing) {
