@@ -74,10 +74,11 @@ cv::Rect2f Bounds(const Quad& q) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool FullyInside(const Quad& q) {
-    const cv::Rect2f b = Bounds(q);
-    return b.x >= 0 && b.y >= 0 && b.x + b.width <= frameSize.width - 1 &&
-           b.y + b.height <= frameSize.height - 1;
+// In view: at least nine tenths of the note inside the frame.
+bool InView(const Quad& q) {
+    const float w = static_cast<float>(frameSize.width - 1);
+    const float h = static_cast<float>(frameSize.height - 1);
+    return OverlapShare(q, Quad{cv::Point2f(0, 0), {w, 0}, {w, h}, {0, h}}) >= 0.9;
 }
 
 // A camera's faults, drawn at random for one frame of `corners`.
@@ -499,7 +500,7 @@ void ScoreSequence(Method& method, const Sequence& sequence, Figures& f, std::mu
         const cv::Mat gray = Render(c, corners);
         const SequenceStep step = method.Next(gray);
         ++local.sequenceFrames;
-        const bool inView = FullyInside(corners[0]);
+        const bool inView = InView(corners[0]);
         const bool gone = std::all_of(corners[0].begin(), corners[0].end(), [](cv::Point2f p) {
             return p.x < 0 || p.x >= frameSize.width;
         });
@@ -597,7 +598,7 @@ void ScoreSequence(Method& method, const Sequence& sequence, Figures& f, std::mu
     f.fourAllTracked += local.fourAllTracked;
     f.fourTrackedSum += local.fourTrackedSum;
     if (sequence.kind == Sequence::Kind::Moving) {
-        // Found at or before the first frame wholly in view counts as found in one frame.
+        // Found at or before the first frame in view counts as found in one frame.
         f.framesToFound.push_back(foundAt < 0 ? 99 : std::max(1, foundAt - inViewSince + 1));
         f.lostAfterLeaving.push_back(
             lostAt < 0 || outOfViewSince < 0 ? 99 : lostAt - outOfViewSince + 1);
@@ -711,7 +712,7 @@ std::vector<Row> Rows(const Figures& a, const Figures& b) {
                                              f.framesToFound.begin(), f.framesToFound.end()));
     };
     rows.push_back({"frames to found, slowest (never = 99)", slowest(a), slowest(b), "frames", ""});
-    rows.push_back({"lost while wholly in view", static_cast<double>(a.lostWhileInView),
+    rows.push_back({"lost while in view", static_cast<double>(a.lostWhileInView),
                     static_cast<double>(b.lostWhileInView), "reports", "0"});
     rows.push_back({"found again (flicker)", static_cast<double>(a.extraFinds),
                     static_cast<double>(b.extraFinds), "reports", "0"});

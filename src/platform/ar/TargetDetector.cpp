@@ -16,10 +16,16 @@ void TargetDetector::SetTargets(std::vector<const TargetModel*> models_) {
     models = std::move(models_);
     matcher = HammingMatcher(models, settings.hash);
     weights.clear();
-    for (const TargetModel* a : models) {
-        for (const TargetModel* b : models) {
-            weights.push_back(DifferenceWeights(a->verifyCells, b->verifyCells));
+    distinct.clear();
+    for (std::size_t a = 0; a < models.size(); ++a) {
+        std::vector<CellWeights> againstOthers;
+        for (std::size_t b = 0; b < models.size(); ++b) {
+            weights.push_back(DifferenceWeights(models[a]->verifyCells, models[b]->verifyCells));
+            if (a != b) {
+                againstOthers.push_back(weights.back());
+            }
         }
+        distinct.push_back(Distinctness(againstOthers));
     }
 }
 
@@ -27,7 +33,10 @@ void TargetDetector::Score(const FramePyramid& frame, int target, Detection& det
     const TargetModel& model = *models[static_cast<std::size_t>(target)];
     const CheckCells cells = WarpForCheck(frame, detection.homography, model.pictureSize);
     const CellScores own = CompareCells(cells, model.verifyCells);
-    detection.score = MatchScore(own, cells, model.verifyCells);
+    detection.score =
+        ComparableShare(cells, model.verifyCells) >= settings.minVisibleShare
+            ? MatchScore(own, cells, model.verifyCells, &distinct[static_cast<std::size_t>(target)])
+            : 0.0;
     detection.margin = 2.0;
     const std::size_t count = models.size();
     for (std::size_t other = 0; other < count; ++other) {

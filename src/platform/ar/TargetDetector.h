@@ -35,6 +35,9 @@ struct DetectorSettings {
     int minInliers = 10;
     double minScore = 0.55;
     double minMargin = 0.15;
+    // Of the textured parts of the target, the share that must lie inside the frame: a note
+    // mostly outside it gives too little to check.
+    double minVisibleShare = 0.5;
     HashSettings hash;
 };
 
@@ -51,7 +54,8 @@ public:
     std::vector<Detection> Detect(const FramePyramid& frame,
                                   const std::vector<Quad>& skip = {}) const;
 
-    // The correlation check alone: the score for `target` and its margin over the others.
+    // The correlation check alone: the score for `target` (its cells weighed by how much they
+    // set it apart) and its margin over the others.
     void Score(const FramePyramid& frame, int target, Detection& detection) const;
 
     std::size_t MemoryBytes() const { return matcher.MemoryBytes(); }
@@ -63,6 +67,8 @@ private:
     HammingMatcher matcher;
     // weights[a * count + b]: where targets a and b differ.
     std::vector<CellWeights> weights;
+    // Per target: where it differs from the others.
+    std::vector<CellWeights> distinct;
 };
 
 } // namespace platform

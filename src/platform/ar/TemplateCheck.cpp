@@ -151,17 +151,49 @@ CellScores CompareCells(const CheckCells& frame, const CheckCells& target) {
     return scores;
 }
 
-double MatchScore(const CellScores& scores, const CheckCells& frame, const CheckCells& target) {
+double MatchScore(const CellScores& scores, const CheckCells& frame, const CheckCells& target,
+                  const CellWeights* weights) {
     const std::array<bool, checkCellCount> trusted = TrustedCells(scores, frame, target);
     int count = 0;
     double sum = 0;
+    double total = 0;
     for (std::size_t i = 0; i < scores.size(); ++i) {
         if (trusted[i]) {
+            const double w = weights ? (*weights)[i] : 1.0;
             ++count;
-            sum += scores[i];
+            sum += w * scores[i];
+            total += w;
         }
     }
-    return count * 4 >= minCells * 3 ? sum / count : 0.0;
+    return count * 4 >= minCells * 3 && total > 0 ? sum / total : 0.0;
+}
+
+CellWeights Distinctness(const std::vector<CellWeights>& againstOthers) {
+    CellWeights out{};
+    out.fill(1.0f);
+    if (againstOthers.empty()) {
+        return out;
+    }
+    for (std::size_t c = 0; c < out.size(); ++c) {
+        float least = 1.0f;
+        for (const CellWeights& w : againstOthers) {
+            least = std::min(least, w[c]);
+        }
+        out[c] = std::max(0.1f, least);
+    }
+    return out;
+}
+
+double ComparableShare(const CheckCells& frame, const CheckCells& target) {
+    int textured = 0;
+    int shown = 0;
+    for (std::size_t i = 0; i < target.usable.size(); ++i) {
+        if (target.usable[i]) {
+            ++textured;
+            shown += frame.usable[i] ? 1 : 0;
+        }
+    }
+    return textured > 0 ? static_cast<double>(shown) / textured : 0.0;
 }
 
 CellWeights DifferenceWeights(const CheckCells& a, const CheckCells& b) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <opencv2/core.hpp>
+#include <vector>
 
 namespace platform {
 
@@ -36,11 +37,21 @@ CheckCells WarpForCheck(const FramePyramid& frame, const cv::Matx33d& homography
 CellScores CompareCells(const CheckCells& frame, const CheckCells& target);
 
 // How well the frame matches the target: mean correlation of the comparable cells after
-// leaving out the worst quarter (a finger, a glare); 0 when too few cells can be compared.
-double MatchScore(const CellScores& scores, const CheckCells& frame, const CheckCells& target);
+// leaving out the worst quarter (a finger, a glare), each cell counting by `weights` when given
+// (see Distinctness); 0 when too few cells can be compared.
+double MatchScore(const CellScores& scores, const CheckCells& frame, const CheckCells& target,
+                  const CellWeights* weights = nullptr);
+
+// Of the target's cells that can be compared (not flat), the share the frame shows usably.
+double ComparableShare(const CheckCells& frame, const CheckCells& target);
 
 // Per cell, how much two targets differ: 1 minus their correlation, 1 where only one is flat.
 CellWeights DifferenceWeights(const CheckCells& a, const CheckCells& b);
+
+// Per cell, how much a target differs there from the one most like it there (from their
+// DifferenceWeights), with a floor: what the sides of a family share (frames, stamps, lines of
+// text) says little about which side is seen, what only this side has says much.
+CellWeights Distinctness(const std::vector<CellWeights>& againstOthers);
 
 // How much better the frame matches its own target than `other` where the two differ: the
 // weighted mean of the correlation differences (-2..2) over the cells MatchScore keeps.

@@ -87,9 +87,15 @@ bool TrackingPipeline::Accept(Track& track, const FramePyramid& now, const cv::M
     if (!IsPlausibleQuad(ProjectCorners(measured, model.pictureSize), now.Size())) {
         return false;
     }
-    const CheckCells cells = WarpForCheck(now, measured, model.pictureSize);
-    if (MatchScore(CompareCells(cells, model.verifyCells), cells, model.verifyCells) <
-        settings.followScore) {
+    // A note not yet found must look as good as a find to agree with it; a found one may look
+    // worse for a while (blur, glare, a hand) but never more like another side than its own.
+    Detection check;
+    check.homography = measured;
+    detector.Score(now, track.target, check);
+    const bool good = track.found ? check.score >= settings.followScore && check.margin > 0.0
+                                  : check.score >= settings.detector.minScore &&
+                                        check.margin >= settings.detector.minMargin;
+    if (!good) {
         return false;
     }
     track.motion = Normalized(measured * track.homography.inv());

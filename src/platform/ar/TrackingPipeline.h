@@ -26,8 +26,9 @@ struct PipelineSettings {
     // While notes are tracked, look for more every this many frames.
     int detectEvery = 5;
     int maxTracked = 6;
-    // Lowest correlation with its own target for a followed note.
-    double followScore = 0.35;
+    // Lowest correlation with its own target for a followed note once found (before, it must
+    // pass the detector's own minimum).
+    double followScore = 0.45;
     OneEuroSettings smoothing{1.0, 0.4, 3.0};
 };
 
