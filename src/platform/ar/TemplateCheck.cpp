@@ -117,6 +117,7 @@ CheckCells WarpForCheck(const FramePyramid& frame, const cv::Matx33d& homography
     cv::Mat pixels;
     warped.convertTo(pixels, CV_32F);
     CheckCells out = Cells(pixels, minFrameSpread);
+    out.inside.fill(true);
     // A cell washed out by glare shows nothing of the note.
     cv::Mat saturated = warped >= saturatedLevel;
     for (int c = 0; c < checkCellCount; ++c) {
@@ -136,6 +137,7 @@ CheckCells WarpForCheck(const FramePyramid& frame, const cv::Matx33d& homography
                                   static_cast<float>((cy + corner / 2) * cellHeight)});
             if (p.x < 0 || p.y < 0 || p.x > levelSize.width - 1 || p.y > levelSize.height - 1) {
                 out.usable[static_cast<std::size_t>(c)] = false;
+                out.inside[static_cast<std::size_t>(c)] = false;
             }
         }
     }
@@ -190,7 +192,7 @@ double ComparableShare(const CheckCells& frame, const CheckCells& target) {
     for (std::size_t i = 0; i < target.usable.size(); ++i) {
         if (target.usable[i]) {
             ++textured;
-            shown += frame.usable[i] ? 1 : 0;
+            shown += frame.inside[i] ? 1 : 0;
         }
     }
     return textured > 0 ? static_cast<double>(shown) / textured : 0.0;

@@ -21,6 +21,8 @@ inline constexpr int checkCellCount = checkCellsAcross * checkCellsDown;
 struct CheckCells {
     cv::Mat cells; // CV_32F, checkCellCount rows
     std::array<bool, checkCellCount> usable{};
+    // For a frame: which cells lie inside it (a cell inside may still be washed out).
+    std::array<bool, checkCellCount> inside{};
 };
 
 using CellScores = std::array<float, checkCellCount>;
@@ -42,7 +44,7 @@ CellScores CompareCells(const CheckCells& frame, const CheckCells& target);
 double MatchScore(const CellScores& scores, const CheckCells& frame, const CheckCells& target,
                   const CellWeights* weights = nullptr);
 
-// Of the target's cells that can be compared (not flat), the share the frame shows usably.
+// Of the target's cells that can be compared (not flat), the share inside the frame.
 double ComparableShare(const CheckCells& frame, const CheckCells& target);
 
 // Per cell, how much two targets differ: 1 minus their correlation, 1 where only one is flat.
