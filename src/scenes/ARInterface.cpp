@@ -1,5 +1,6 @@
 #include "scenes/ARInterface.h"
 
+#include "ar/CameraProblemNotice.h"
 #include "ar/ElementInfoAR.h"
 #include "ar/Manager_AR.h"
 #include "ar/SwitchARMode.h"
@@ -137,6 +138,20 @@ void BuildTextBar(platform::SceneObject& safeArea, ARInterface& ui) {
     spoken.kind = platform::AccessibleKind::Label;
 }
 
+// In the middle of the screen, over the black of a camera that could not be opened.
+void BuildCameraNotice(platform::SceneObject& safeArea) {
+    platform::SceneObject& holder = scenekit::MakeRect(safeArea, "CameraProblem", Place::Fill());
+    platform::Image& card = Decoration(holder, "CameraProblemCard",
+                                       Place::At({0.5f, 0.5f}, {0, 0}, {860, 360}), {}, panelColor);
+    platform::Text& text = scenekit::MakeText(card.Object(), "CameraProblemText",
+                                              Place::Stretch({0, 0}, {1, 1}, {50, 40}, {50, 40}),
+                                              std::string(cameraProblemText), 42, ink);
+    text.raycastTarget = false;
+    text.Object().Attach<platform::AccessibleElement>().kind = platform::AccessibleKind::Label;
+    card.Object().SetActive(false);
+    holder.Attach<CameraProblemNotice>().notice = card.Object();
+}
+
 // One panel: a card on its inner half with the title above the description.
 platform::UiRect& BuildPanel(platform::SceneObject& parent, std::string name, bool right,
                              platform::Text*& title, platform::Text*& description) {
@@ -188,6 +203,7 @@ ARInterface BuildARInterface(platform::Scene& scene) {
                     scenekit::LoadSprite("Icons/FocusSquare"))
              .Object();
     BuildTextBar(safeArea, ui);
+    BuildCameraNotice(safeArea);
     BuildPanels(safeArea, ui);
     BuildHeader(safeArea, ui);
     return ui;

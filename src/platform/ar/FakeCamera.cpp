@@ -4,8 +4,8 @@ namespace platform {
 
 bool FakeCamera::Start() {
     ++starts;
-    running = true;
-    return true;
+    running = opens;
+    return opens;
 }
 
 void FakeCamera::Stop() {

@@ -1,5 +1,5 @@
-// The camera of tests and headless runs: always opens, shows one fixed picture, and records
-// what was asked of its torch.
+// The camera of tests and headless runs: opens unless told not to, shows one fixed picture, and
+// records what was asked of its torch.
 #pragma once
 
 #include "platform/ar/Camera.h"
@@ -24,6 +24,8 @@ public:
 
     std::shared_ptr<Texture> frame;
     bool hasTorch;
+    // False: Start fails, as a camera that is missing or taken by another program.
+    bool opens = true;
     float fieldOfView = defaultCameraFieldOfView;
     // The size of the pictures a script has it show (a phone camera's 3:4, upright).
     int frameWidth = 960;
