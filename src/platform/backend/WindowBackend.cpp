@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
@@ -100,6 +101,58 @@ void WindowBackend::PollEvents() {
             }
         }
         mapper.Handle(event);
+        if (onDesktopControl) {
+            int pointsWidth = 0;
+            int pointsHeight = 0;
+            SDL_GetWindowSize(window, &pointsWidth, &pointsHeight);
+            const float pixelsPerPoint =
+                static_cast<float>(drawable.width) / static_cast<float>(std::max(pointsWidth, 1));
+            if (const auto control = DesktopControlFrom(event, pixelsPerPoint)) {
+                onDesktopControl(*control);
+            }
+        }
+    }
+}
+
+std::optional<DesktopControl> DesktopControlFrom(const SDL_Event& event, float pixelsPerPoint) {
+    const Uint16 mods =
+        event.type == SDL_KEYDOWN ? event.key.keysym.mod : static_cast<Uint16>(SDL_GetModState());
+    DesktopControl control;
+    control.shift = (mods & KMOD_SHIFT) != 0;
+    control.ctrl = (mods & KMOD_CTRL) != 0;
+    switch (event.type) {
+    case SDL_KEYDOWN: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) {
+            control.key = static_cast<char>(key);
+        } else if (key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_KP_PLUS) {
+            control.key = '+';
+        } else if (key == SDLK_MINUS || key == SDLK_KP_MINUS) {
+            control.key = '-';
+        } else {
+            return std::nullopt;
+        }
+        return control;
+    }
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID ||
+            (event.motion.state & SDL_BUTTON_RMASK) == 0) {
+            return std::nullopt;
+        }
+        control.kind = DesktopControl::Kind::RightDrag;
+        control.movement = {static_cast<float>(event.motion.xrel) * pixelsPerPoint,
+                            static_cast<float>(event.motion.yrel) * pixelsPerPoint};
+        return control;
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.y == 0) {
+            return std::nullopt;
+        }
+        control.kind = DesktopControl::Kind::Wheel;
+        control.wheel = static_cast<float>(
+            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+        return control;
+    default:
+        return std::nullopt;
     }
 }
 

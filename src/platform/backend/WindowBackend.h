@@ -8,8 +8,11 @@
 #include "platform/backend/SdlInputMapper.h"
 #include "platform/backend/SdlRenderer.h"
 #include "platform/compose/Backend.h"
+#include "platform/input/DesktopControl.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -48,6 +51,9 @@ public:
     // Frames per second of the display the window is on; 60 when the system does not say.
     double DisplayRate() const;
 
+    // Called for each key, right-button drag and wheel step, in screen pixels, as they come.
+    std::function<void(const DesktopControl&)> onDesktopControl;
+
 protected:
     void PollEvents() override;
 
@@ -63,5 +69,9 @@ private:
     ScreenSize screen;
     ScreenSize drawable;
 };
+
+// The desktop control an SDL event stands for, when it stands for one; `pixelsPerPoint` turns
+// mouse movements from window points into screen pixels.
+std::optional<DesktopControl> DesktopControlFrom(const SDL_Event& event, float pixelsPerPoint);
 
 } // namespace platform
