@@ -5,6 +5,8 @@
 #include "app/AppSettings.h"
 #include "app/ProgramLog.h"
 #include "app/ProgramOptions.h"
+#include "app/SyntheticCameraControls.h"
+#include "platform/ar/SyntheticCamera.h"
 #include "platform/backend/ControllerRumble.h"
 #include "platform/backend/OffscreenBackend.h"
 #include "platform/backend/ScreenAwake.h"
@@ -197,10 +199,17 @@ int RunWindow(const ProgramOptions& options) {
     platform::ControllerRumble rumble;
     InstallSharedServices(options);
     platform::Engine& running = *engine;
-    std::shared_ptr<platform::DesktopDevice> device =
+    WindowServices services =
         InstallWindowServices(options, platform::HasSoundDevice(platform::SystemSoundPlaces()),
                               [&running] { return running.TimePrecise(); });
+    std::shared_ptr<platform::DesktopDevice> device = services.device;
     ServicesReset servicesReset;
+    if (std::shared_ptr<platform::SyntheticCamera> camera = services.syntheticCamera) {
+        std::cout << syntheticCameraHelp << std::endl;
+        window->onDesktopControl = [camera, &window](const platform::DesktopControl& control) {
+            ApplyDesktopControl(*camera, control, window->Screen());
+        };
+    }
 
     const auto followWindow = [&device, &window, &options] {
         const platform::ScreenSize screen = window->Screen();

@@ -1,7 +1,11 @@
 #include "app/AppServices.h"
 
+#include "platform/ar/CameraChoice.h"
 #include "platform/ar/FakeCamera.h"
+#include "platform/ar/OpenCvTracker.h"
+#include "platform/ar/OutlinedCamera.h"
 #include "platform/ar/ScriptedTracker.h"
+#include "platform/ar/SyntheticCamera.h"
 #include "platform/backend/SdlAudioOutput.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
@@ -23,6 +27,22 @@ void InstallScriptedTracking(std::shared_ptr<platform::ScriptedTracker> tracker,
     platform::Services::Set<platform::Camera>(std::move(camera));
 }
 
+// The OpenCV tracker on its own thread, looking through `camera`; the AR screen shows the same
+// pictures with the outlines of the notes followed. The targets' features are kept in the data
+// directory, so that the next start-up does not build them again.
+void InstallCameraTracking(std::shared_ptr<platform::Camera> camera) {
+    platform::OpenCvTrackerSettings settings;
+    settings.featureCache = platform::DataDirectory() / "TrackerFeatures";
+    auto tracker = std::make_shared<platform::OpenCvTracker>(camera, settings);
+    std::weak_ptr<platform::OpenCvTracker> followed = tracker;
+    platform::Services::Set<platform::ImageTracker>(tracker);
+    platform::Services::Set<platform::Camera>(
+        std::make_shared<platform::OutlinedCamera>(std::move(camera), [followed] {
+            const std::shared_ptr<platform::OpenCvTracker> live = followed.lock();
+            return live ? live->Outlines() : std::vector<platform::TrackedOutline>{};
+        }));
+}
+
 } // namespace
 
 void InstallSharedServices(const ProgramOptions& options) {
@@ -36,11 +56,11 @@ void InstallSharedServices(const ProgramOptions& options) {
     platform::InstallScreenReader(options.screenReader);
 }
 
-std::shared_ptr<platform::DesktopDevice> InstallWindowServices(const ProgramOptions& options,
-                                                               bool soundDevice,
-                                                               std::function<double()> clock) {
-    auto device = std::make_shared<platform::DesktopDevice>(options.device, false);
-    platform::Services::Set<platform::Device>(device);
+WindowServices InstallWindowServices(const ProgramOptions& options, bool soundDevice,
+                                     std::function<double()> clock) {
+    WindowServices services;
+    services.device = std::make_shared<platform::DesktopDevice>(options.device, false);
+    platform::Services::Set<platform::Device>(services.device);
     if (soundDevice) {
         platform::Services::Set<platform::AudioOutput>(
             std::make_shared<platform::SdlAudioOutput>());
@@ -54,9 +74,11 @@ std::shared_ptr<platform::DesktopDevice> InstallWindowServices(const ProgramOpti
         platform::Services::Set<platform::Speech>(
             std::make_shared<platform::RecordingVoice>(std::move(clock)));
     }
-    InstallScriptedTracking(std::make_shared<platform::ScriptedTracker>(),
-                            std::make_shared<platform::FakeCamera>());
-    return device;
+    std::shared_ptr<platform::Camera> camera =
+        platform::MakeCamera(options.camera.value_or(platform::CameraChoice{}));
+    services.syntheticCamera = std::dynamic_pointer_cast<platform::SyntheticCamera>(camera);
+    InstallCameraTracking(std::move(camera));
+    return services;
 }
 
 HeadlessServices InstallHeadlessServices(const ProgramOptions& options, std::ostream& deviceOut,
@@ -65,11 +87,15 @@ HeadlessServices InstallHeadlessServices(const ProgramOptions& options, std::ost
     services.device = std::make_shared<platform::DesktopDevice>(options.device, true, deviceOut);
     services.voice = std::make_shared<platform::RecordingVoice>(clock);
     services.audio = std::make_shared<platform::RecordingAudioOutput>(std::move(clock));
-    services.tracker = std::make_shared<platform::ScriptedTracker>();
-    services.camera = std::make_shared<platform::FakeCamera>();
     platform::Services::Set<platform::Device>(services.device);
     platform::Services::Set<platform::Speech>(services.voice);
     platform::Services::Set<platform::AudioOutput>(services.audio);
+    if (options.camera) {
+        InstallCameraTracking(platform::MakeCamera(*options.camera));
+        return services;
+    }
+    services.tracker = std::make_shared<platform::ScriptedTracker>();
+    services.camera = std::make_shared<platform::FakeCamera>();
     InstallScriptedTracking(services.tracker, services.camera);
     return services;
 }
@@ -80,5 +106,8 @@ void PollAppServices() {
     }
     if (auto* speech = platform::Services::TryGet<platform::Speech>()) {
         speech->Update();
+    }
+    if (auto* camera = platform::Services::TryGet<platform::Camera>()) {
+        camera->Update();
     }
 }

@@ -1,5 +1,6 @@
 #include "app/ProgramOptions.h"
 
+#include "platform/ar/TrackerError.h"
 #include "platform/device/NetworkReachability.h"
 #include "platform/device/RuntimePlatform.h"
 
@@ -90,6 +91,14 @@ ProgramOptions ParseProgramOptions(const std::vector<std::string>& arguments) {
              }
              options.device.reachability = *reachability;
          }},
+        {"--camera",
+         [&](const std::string& v) {
+             try {
+                 options.camera = platform::ParseCameraChoice(v);
+             } catch (const platform::TrackerError& error) {
+                 throw OptionError(error.what());
+             }
+         }},
         {"--host", [&](const std::string& v) { options.settings.hostUrl = v; }},
         {"--ca-file", [&](const std::string& v) { options.settings.caFile = v; }},
         {"--store-package-id", [&](const std::string& v) { options.settings.storePackageId = v; }},
@@ -153,6 +162,9 @@ std::string ProgramUsage() {
            "                           ReachableViaLocalAreaNetwork (default: the machine's)\n"
            "  --offline                the same as --network NotReachable\n"
            "  --screen-reader          start with the screen reader on\n"
+           "  --camera C               what the AR screen looks through: webcam[:N], file:VIDEO,\n"
+           "                           dir:FOLDER (pictures in name order) or synthetic (a note\n"
+           "                           moved by mouse and keys; the window's default)\n"
            "  --host URL               the catalogue web service\n"
            "  --ca-file FILE           CA bundle that validates the web service\n"
            "  --store-package-id ID, --store-app-id ID, --store-ios-prefix P,\n"

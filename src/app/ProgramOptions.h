@@ -3,6 +3,7 @@
 
 #include "app/AppSettings.h"
 #include "app/SceneNames.h"
+#include "platform/ar/CameraChoice.h"
 #include "platform/device/DeviceSettings.h"
 
 #include <optional>
@@ -26,6 +27,10 @@ struct ProgramOptions {
     std::string contentDir;
     std::string resourcesDir;
     platform::DeviceSettings device;
+    // The camera the AR screen looks through. Unset, a window shows the synthetic note and a
+    // headless run the script's pictures, its tracker taking its reports from the script; set, a
+    // headless run too looks through this camera with the real tracker.
+    std::optional<platform::CameraChoice> camera;
     AppSettings settings = AppSettings::Defaults();
     // The debug lines go to the terminal too, not only to the log file.
     bool verbose = false;

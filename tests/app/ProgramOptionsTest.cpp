@@ -78,7 +78,21 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"ScreenReaderAndHelp",
                  {"--screen-reader", "--help"},
                  [](const ProgramOptions& o) { return o.screenReader && o.help && !o.verbose; }},
-        GoodCase{"Verbose", {"--verbose"}, [](const ProgramOptions& o) { return o.verbose; }}),
+        GoodCase{"Verbose", {"--verbose"}, [](const ProgramOptions& o) { return o.verbose; }},
+        GoodCase{"NoCameraChosen", {}, [](const ProgramOptions& o) { return !o.camera; }},
+        GoodCase{"WebcamNumber",
+                 {"--camera", "webcam:2"},
+                 [](const ProgramOptions& o) {
+                     return o.camera ==
+                            platform::CameraChoice{platform::CameraChoice::Kind::Webcam, 2, {}};
+                 }},
+        GoodCase{"PictureFolderHeadless",
+                 {"--headless", "--frames", "3", "--camera", "dir:frames"},
+                 [](const ProgramOptions& o) {
+                     return o.headless && o.camera &&
+                            o.camera->kind == platform::CameraChoice::Kind::PictureFolder &&
+                            o.camera->path == "frames";
+                 }}),
     [](const testing::TestParamInfo<GoodCase>& info) { return info.param.name; });
 
 struct BadCase {
@@ -119,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"ScreenShape", {"--screen", "1080"}, "--screen"},
                     BadCase{"SafeAreaThreeNumbers", {"--safe-area", "0,1,2"}, "--safe-area"},
                     BadCase{"Platform", {"--platform", "symbian"}, "--platform"},
-                    BadCase{"Network", {"--network", "pigeon"}, "--network"}),
+                    BadCase{"Network", {"--network", "pigeon"}, "--network"},
+                    BadCase{"Camera", {"--camera", "webcam:x"}, "--camera webcam:x: expected"},
+                    BadCase{"CameraWithoutValue", {"--camera"}, "--camera: missing value"}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
 } // namespace

@@ -105,8 +105,13 @@ void WindowBackend::PollEvents() {
             int pointsWidth = 0;
             int pointsHeight = 0;
             SDL_GetWindowSize(window, &pointsWidth, &pointsHeight);
-            const float pixelsPerPoint =
-                static_cast<float>(drawable.width) / static_cast<float>(std::max(pointsWidth, 1));
+            // The app's screen is shown scaled to fit the window's pixels.
+            const ScreenSize shown = Screen();
+            const float screenPerWindowPixel =
+                std::max(static_cast<float>(shown.width) / std::max(drawable.width, 1),
+                         static_cast<float>(shown.height) / std::max(drawable.height, 1));
+            const float pixelsPerPoint = screenPerWindowPixel * static_cast<float>(drawable.width) /
+                                         static_cast<float>(std::max(pointsWidth, 1));
             if (const auto control = DesktopControlFrom(event, pixelsPerPoint)) {
                 onDesktopControl(*control);
             }
