@@ -72,6 +72,8 @@ struct OpenCvTracker::Shared {
     std::vector<std::string> errors;
     // Of the latest picture looked at.
     std::vector<Seen> seen;
+    // Pictures the worker is done with, for Poll to let go of.
+    std::vector<std::shared_ptr<Texture>> lookedAt;
 
     // The worker's own (or Poll's, without a thread); index for index with the pipeline.
     TrackingPipeline pipeline;
@@ -154,7 +156,7 @@ void OpenCvTracker::Hand(Job job) {
     if (!settings.ownThread) {
         std::vector<Job> one;
         one.push_back(std::move(job));
-        Run(std::move(one));
+        Run(one);
         return;
     }
     {
@@ -191,8 +193,15 @@ void OpenCvTracker::Work() {
         }
         shared->busy = true;
         lock.unlock();
-        Run(std::move(jobs));
+        Run(jobs);
         lock.lock();
+        // The camera's pictures go back to the main thread to be let go of there: the last
+        // holder of a texture frees its copy on the graphics card, which only that thread may.
+        for (Job& job : jobs) {
+            if (job.frame) {
+                shared->lookedAt.push_back(std::move(job.frame));
+            }
+        }
         shared->busy = false;
         if (shared->commands.empty() && !shared->frame) {
             shared->idle.notify_all();
@@ -209,7 +218,7 @@ void OpenCvTracker::WaitUntilIdle() {
                       [&] { return shared->commands.empty() && !shared->frame && !shared->busy; });
 }
 
-void OpenCvTracker::Run(std::vector<Job> jobs) {
+void OpenCvTracker::Run(std::vector<Job>& jobs) {
     Shared& s = *shared;
     // Building a target's features is the slow part: all those added together at once.
     std::vector<std::shared_ptr<TargetModel>> built(jobs.size());
@@ -321,8 +330,10 @@ std::vector<TrackerReport> OpenCvTracker::Poll() {
     std::vector<Shared::Event> events;
     std::vector<Shared::Seen> seen;
     std::vector<std::string> errors;
+    std::vector<std::shared_ptr<Texture>> done;
     {
         std::lock_guard lock(shared->mutex);
+        done.swap(shared->lookedAt);
         events.swap(shared->events);
         errors.swap(shared->errors);
         seen = shared->seen;

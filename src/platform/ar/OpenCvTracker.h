@@ -57,7 +57,7 @@ private:
 
     void Work();
     // Targets added together are built at the same time, on every core.
-    void Run(std::vector<Job> jobs);
+    void Run(std::vector<Job>& jobs);
     void RunOne(Job& job, std::shared_ptr<TargetModel> model);
     void Hand(Job job);
 

@@ -10,6 +10,9 @@
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -252,6 +255,33 @@ TEST_F(OpenCvTrackerTest, TheSameFrameIsLookedAtOnce) {
     }
     camera->Stop();
     EXPECT_TRUE(tracker->Poll().empty());
+}
+
+TEST_F(OpenCvTrackerTest, PicturesAreLetGoOfOnTheMainThread) {
+    // The last holder of a picture frees its copy on the graphics card, which only the main
+    // thread may do: the worker hands back what it looked at, even when the camera moved on.
+    auto tracker = Tracker(true);
+    tracker->WaitUntilIdle();
+    std::mutex lock;
+    std::optional<std::thread::id> freedOn;
+    {
+        std::shared_ptr<Texture> first = FrameOf({{"20G_Reverso", RightAndHigh()}}, 0);
+        first->gpu = std::shared_ptr<void>(new int(0), [&](void* slot) {
+            std::lock_guard guard(lock);
+            freedOn = std::this_thread::get_id();
+            delete static_cast<int*>(slot);
+        });
+        camera->frame = std::move(first);
+    }
+    tracker->Poll();
+    // While the worker looks at the first picture, the camera has the next one.
+    camera->frame = FrameOf({}, 1);
+    tracker->Poll();
+    tracker->WaitUntilIdle();
+    tracker->Poll();
+    std::lock_guard guard(lock);
+    ASSERT_TRUE(freedOn.has_value());
+    EXPECT_EQ(*freedOn, std::this_thread::get_id());
 }
 
 } // namespace
