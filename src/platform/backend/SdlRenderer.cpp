@@ -27,6 +27,22 @@ SDL_Color ToSdl(const Color& color) {
 // The two triangles of a quad given by its corners in DrawQuad's order.
 constexpr int quadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+// Pixels: the longest edge of a textured triangle handed to SDL.
+constexpr float largestTexturedEdge = 512.0f;
+
+// A quad as DrawQuad gives it with its sides along the axes, which SDL draws on a path of its
+// own.
+bool IsUprightQuad(std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (vertices.size() != 4 || !std::ranges::equal(indices, quadIndices)) {
+        return false;
+    }
+    const auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    return same(vertices[0].position.y, vertices[1].position.y) &&
+           same(vertices[1].position.x, vertices[2].position.x) &&
+           same(vertices[2].position.y, vertices[3].position.y) &&
+           same(vertices[3].position.x, vertices[0].position.x);
+}
+
 bool Finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
@@ -302,6 +318,21 @@ bool SdlRenderer::Submit(Texture* texture, std::span<const Vertex> vertices,
         }
         vertices = clipped;
         vertexCount = clipped.size();
+        indices = {};
+    }
+    if (texture != nullptr && !IsUprightQuad(vertices, indices)) {
+        // Textured triangles go to SDL in pieces small enough for its software rasteriser (see
+        // SplitLargeTriangle); cheap for the few triangles a frame draws.
+        split.clear();
+        const std::size_t corners = indices.empty() ? vertexCount : indices.size();
+        const auto at = [&](std::size_t i) -> const Vertex& {
+            return vertices[indices.empty() ? i : static_cast<std::size_t>(indices[i])];
+        };
+        for (std::size_t i = 0; i + 2 < corners; i += 3) {
+            SplitLargeTriangle(at(i), at(i + 1), at(i + 2), largestTexturedEdge, split);
+        }
+        vertices = split;
+        vertexCount = split.size();
         indices = {};
     }
     sdlVertices.clear();

@@ -79,6 +79,7 @@ private:
     TriangleMesh mesh;
     std::vector<SDL_Vertex> sdlVertices;
     std::vector<Vertex> clipped;
+    std::vector<Vertex> split;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -47,6 +48,35 @@ Rect GuardBand(int width, int height) {
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
     return Rect{-w, -h, 3.0f * w, 3.0f * h};
+}
+
+void SplitLargeTriangle(const Vertex& a, const Vertex& b, const Vertex& c, float longestEdge,
+                        std::vector<Vertex>& out) {
+    const auto length = [](const Vertex& p, const Vertex& q) {
+        return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
+    };
+    const float ab = length(a, b);
+    const float bc = length(b, c);
+    const float ca = length(c, a);
+    // Broken or tiny limits would split for ever.
+    if (!(longestEdge >= 1.0f) || std::max({ab, bc, ca}) <= longestEdge) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const auto middle = [](const Vertex& p, const Vertex& q) { return Between(p, q, 0.5); };
+    if (ab >= bc && ab >= ca) {
+        const Vertex m = middle(a, b);
+        SplitLargeTriangle(a, m, c, longestEdge, out);
+        SplitLargeTriangle(m, b, c, longestEdge, out);
+    } else if (bc >= ca) {
+        const Vertex m = middle(b, c);
+        SplitLargeTriangle(a, b, m, longestEdge, out);
+        SplitLargeTriangle(a, m, c, longestEdge, out);
+    } else {
+        const Vertex m = middle(c, a);
+        SplitLargeTriangle(a, b, m, longestEdge, out);
+        SplitLargeTriangle(m, b, c, longestEdge, out);
+    }
 }
 
 bool Inside(const Rect& bounds, Vec2 point) {

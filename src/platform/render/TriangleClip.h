@@ -23,6 +23,13 @@ bool Inside(const Rect& bounds, Vec2 point);
 void ClipTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Rect& bounds,
                   std::vector<Vertex>& out);
 
+// Appends to `out` the triangle `a`, `b`, `c` cut into halves at its longest edge until no
+// edge is longer than `longestEdge` pixels, colours and texture coordinates interpolated
+// linearly (the same picture as the whole triangle): SDL's software rasteriser overflows on a
+// large textured triangle and samples outside the texture.
+void SplitLargeTriangle(const Vertex& a, const Vertex& b, const Vertex& c, float longestEdge,
+                        std::vector<Vertex>& out);
+
 // A quad as DrawQuad gives it (top-left, top-right, bottom-right, bottom-left) whose sides run
 // along the axes, cut down to `bounds` in place: it stays such a quad (rasterisers draw those on
 // a faster, sturdier path than loose triangles), with its texture coordinates moved to match.

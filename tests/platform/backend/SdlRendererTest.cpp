@@ -236,6 +236,33 @@ INSTANTIATE_TEST_SUITE_P(
         FarGeometryCase{"atTheIntLimits", Box(intLimit, intLimit, intLimit, intLimit), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SdlRendererLargePictureTest, AScreenWideSlightlyTurnedPictureShowsItsTexels) {
+    // A note picture followed by the camera, wider than a phone screen and turned a little:
+    // SDL's software rasteriser read outside the picture for such triangles (and crashed).
+    OffscreenBackend backend({1080, 1920}, backendtest::FontPath());
+    Renderer& renderer = backend.GetRenderer();
+    // Red grows with x and green with y, one step per 8 texels.
+    Texture ramp = MakePicture(1560, 846, [](int x, int y) {
+        return Rgba{x / 8 % 256, y / 4 % 256, 0, 255};
+    });
+    const Vertex vertices[4] = {{{-163.87f, 578.36f}, Color::White(), {0, 0}},
+                                {{1243.58f, 578.25f}, Color::White(), {1, 0}},
+                                {{1243.93f, 1341.49f}, Color::White(), {1, 1}},
+                                {{-163.94f, 1341.90f}, Color::White(), {0, 1}}};
+    renderer.BeginFrame(Color::Black());
+    renderer.DrawTriangles(&ramp, vertices, std::vector<int>{0, 1, 3, 0, 3, 2});
+    const Texture shot = renderer.ReadPixels();
+    // Where a texel shows follows from the quad: x = -163.9 + 1407.5 u, y = 578.3 + 763.3 v.
+    for (const auto& [x, y] : {std::pair{540, 960}, std::pair{10, 600}, std::pair{1070, 1330}}) {
+        const float u = (static_cast<float>(x) + 163.9f) / 1407.5f;
+        const float v = (static_cast<float>(y) - 578.3f) / 763.3f;
+        const Rgba seen = PixelAt(shot, x, y);
+        EXPECT_NEAR(seen[0], static_cast<int>(u * 1560) / 8 % 256, 3) << x << ", " << y;
+        EXPECT_NEAR(seen[1], static_cast<int>(v * 846) / 4 % 256, 3) << x << ", " << y;
+    }
+    EXPECT_THAT(PixelAt(shot, 540, 500), NearColour(black, 0));
+}
+
 TEST(SdlRendererProjectionTest, LeaningQuadShowsTheTextureCentreAtItsCentre) {
     OffscreenBackend backend({400, 400}, backendtest::FontPath());
     Renderer& renderer = backend.GetRenderer();

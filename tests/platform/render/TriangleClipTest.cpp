@@ -112,5 +112,38 @@ TEST(ClipUprightQuadTest, StaysAnUprightQuadWithItsTextureMovedAlong) {
     EXPECT_FALSE(ClipUprightQuad(turned, bounds));
 }
 
+TEST(SplitLargeTriangleTest, CutsIntoPiecesNoLongerThanTheLimitThatKeepThePicture) {
+    struct Case {
+        const char* name;
+        Vertex a, b, c;
+        float limit;
+        std::size_t pieces; // at least
+    };
+    for (const Case& c :
+         {Case{"small stays whole", At(0, 0), At(100, 0), At(0, 100), 256, 1},
+          Case{"a screen-wide sliver", At(-160, 578), At(1243, 578), At(1243, 1341), 256, 8},
+          Case{"far corners", At(-5000, -5000), At(6000, 0), At(0, 7000), 256, 64},
+          Case{"no limit to speak of", At(0, 0), At(900, 0), At(0, 900), 0, 1}}) {
+        std::vector<Vertex> out;
+        SplitLargeTriangle(c.a, c.b, c.c, c.limit, out);
+        ASSERT_EQ(out.size() % 3, 0u) << c.name;
+        EXPECT_GE(out.size() / 3, c.pieces) << c.name;
+        float area = 0;
+        for (std::size_t i = 0; i < out.size(); i += 3) {
+            area += Area(out[i], out[i + 1], out[i + 2]);
+            for (std::size_t k = 0; k < 3 && c.limit >= 1; ++k) {
+                const Vec2 edge = out[i + k].position - out[i + (k + 1) % 3].position;
+                EXPECT_LE(std::hypot(edge.x, edge.y), c.limit + 1e-3f) << c.name;
+            }
+        }
+        for (const Vertex& v : out) {
+            EXPECT_NEAR(v.uv.x, v.position.x / 1000.0f, 1e-4f) << c.name;
+            EXPECT_NEAR(v.uv.y, v.position.y / 1000.0f, 1e-4f) << c.name;
+            EXPECT_NEAR(v.color.r, v.position.x / 1000.0f, 1e-4f) << c.name;
+        }
+        EXPECT_NEAR(area, Area(c.a, c.b, c.c), Area(c.a, c.b, c.c) * 1e-4f) << c.name;
+    }
+}
+
 } // namespace
 } // namespace platform
