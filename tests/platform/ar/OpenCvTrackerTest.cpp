@@ -120,7 +120,13 @@ TEST_F(OpenCvTrackerTest, ItsOwnThreadGivesTheSameReportsAFrameLater) {
         ASSERT_EQ(Kinds(later[f + 1]), Kinds(inline_[f])) << f;
         for (std::size_t r = 0; r < inline_[f].size(); ++r) {
             EXPECT_EQ(later[f + 1][r].target, inline_[f][r].target);
-            EXPECT_EQ(later[f + 1][r].position, inline_[f][r].position);
+            // OpenCV splits its work over however many threads are free, which moves the last
+            // bits of a result: the same pose to a ten-thousandth of a unit (the note is 1.5 wide).
+            const Vec3 a = later[f + 1][r].position;
+            const Vec3 b = inline_[f][r].position;
+            EXPECT_NEAR(a.x, b.x, 1e-4f) << f;
+            EXPECT_NEAR(a.y, b.y, 1e-4f) << f;
+            EXPECT_NEAR(a.z, b.z, 1e-4f) << f;
         }
     }
 }
