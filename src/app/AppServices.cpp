@@ -27,6 +27,16 @@ void InstallScriptedTracking(std::shared_ptr<platform::ScriptedTracker> tracker,
     platform::Services::Set<platform::Camera>(std::move(camera));
 }
 
+// A phone held upright films upright pictures: the synthetic note's pictures have the screen's
+// shape, so that the note shows whole.
+std::shared_ptr<platform::Camera> ChosenCamera(const platform::CameraChoice& choice,
+                                               const ProgramOptions& options) {
+    const platform::PixelSize screen = options.device.screenSize;
+    const cv::Size syntheticFrame =
+        screen.height > screen.width ? cv::Size(480, 640) : cv::Size(640, 480);
+    return platform::MakeCamera(choice, {}, syntheticFrame);
+}
+
 // The OpenCV tracker on its own thread, looking through `camera`; the AR screen shows the same
 // pictures with the outlines of the notes followed. The targets' features are kept in the data
 // directory, so that the next start-up does not build them again.
@@ -75,7 +85,7 @@ WindowServices InstallWindowServices(const ProgramOptions& options, bool soundDe
             std::make_shared<platform::RecordingVoice>(std::move(clock)));
     }
     std::shared_ptr<platform::Camera> camera =
-        platform::MakeCamera(options.camera.value_or(platform::CameraChoice{}));
+        ChosenCamera(options.camera.value_or(platform::CameraChoice{}), options);
     services.syntheticCamera = std::dynamic_pointer_cast<platform::SyntheticCamera>(camera);
     InstallCameraTracking(std::move(camera));
     return services;
@@ -91,7 +101,7 @@ HeadlessServices InstallHeadlessServices(const ProgramOptions& options, std::ost
     platform::Services::Set<platform::Speech>(services.voice);
     platform::Services::Set<platform::AudioOutput>(services.audio);
     if (options.camera) {
-        InstallCameraTracking(platform::MakeCamera(*options.camera));
+        InstallCameraTracking(ChosenCamera(*options.camera, options));
         return services;
     }
     services.tracker = std::make_shared<platform::ScriptedTracker>();

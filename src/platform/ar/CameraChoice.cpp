@@ -47,7 +47,8 @@ CameraChoice ParseCameraChoice(std::string_view value) {
 }
 
 std::shared_ptr<Camera> MakeCamera(const CameraChoice& choice,
-                                   const std::filesystem::path& notePictures) {
+                                   const std::filesystem::path& notePictures,
+                                   cv::Size syntheticFrame) {
     switch (choice.kind) {
     case CameraChoice::Kind::Webcam:
         return std::make_shared<WebcamCamera>(choice.device);
@@ -59,7 +60,8 @@ std::shared_ptr<Camera> MakeCamera(const CameraChoice& choice,
         break;
     }
     return std::make_shared<SyntheticCamera>(
-        notePictures.empty() ? ResourcesDirectory() / "Textures" / "Bills" : notePictures);
+        notePictures.empty() ? ResourcesDirectory() / "Textures" / "Bills" : notePictures,
+        syntheticFrame);
 }
 
 } // namespace platform

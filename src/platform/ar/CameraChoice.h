@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <opencv2/core.hpp>
 #include <string_view>
 
 namespace platform {
@@ -26,8 +27,10 @@ struct CameraChoice {
 CameraChoice ParseCameraChoice(std::string_view value);
 
 // The camera, not yet started (Start opens it and says whether it could). The synthetic camera
-// draws the note pictures of `notePictures` (the built-in Textures/Bills when empty).
+// draws the note pictures of `notePictures` (the built-in Textures/Bills when empty), in
+// pictures of `syntheticFrame` pixels.
 std::shared_ptr<Camera> MakeCamera(const CameraChoice& choice,
-                                   const std::filesystem::path& notePictures = {});
+                                   const std::filesystem::path& notePictures = {},
+                                   cv::Size syntheticFrame = {640, 480});
 
 } // namespace platform
