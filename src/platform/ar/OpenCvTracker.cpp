@@ -315,17 +315,24 @@ void OpenCvTracker::RunOne(Job& job, std::shared_ptr<TargetModel> model) {
     }
 }
 
+void OpenCvTracker::HandNewestFrame() {
+    if (!camera) {
+        return;
+    }
+    std::shared_ptr<Texture> frame = camera->LatestFrame();
+    if (frame && frame != lastHanded && frame->width > 0 && frame->height > 0) {
+        lastHanded = frame;
+        Job job;
+        job.kind = Job::Kind::Frame;
+        job.frame = std::move(frame);
+        job.fieldOfView = camera->FieldOfView();
+        Hand(std::move(job));
+    }
+}
+
 std::vector<TrackerReport> OpenCvTracker::Poll() {
-    if (camera) {
-        std::shared_ptr<Texture> frame = camera->LatestFrame();
-        if (frame && frame != lastHanded && frame->width > 0 && frame->height > 0) {
-            lastHanded = frame;
-            Job job;
-            job.kind = Job::Kind::Frame;
-            job.frame = std::move(frame);
-            job.fieldOfView = camera->FieldOfView();
-            Hand(std::move(job));
-        }
+    if (!settings.ownThread) {
+        HandNewestFrame(); // looked at here and now
     }
     std::vector<Shared::Event> events;
     std::vector<Shared::Seen> seen;
@@ -337,6 +344,11 @@ std::vector<TrackerReport> OpenCvTracker::Poll() {
         events.swap(shared->events);
         errors.swap(shared->errors);
         seen = shared->seen;
+    }
+    // The worker's reports of a picture always come in the Poll after the one that handed it,
+    // however quick it is: it gets the newest picture once what it finished was collected.
+    if (settings.ownThread) {
+        HandNewestFrame();
     }
     for (const std::string& line : errors) {
         LogError(line);

@@ -60,6 +60,7 @@ private:
     void Run(std::vector<Job>& jobs);
     void RunOne(Job& job, std::shared_ptr<TargetModel> model);
     void Hand(Job job);
+    void HandNewestFrame();
 
     std::shared_ptr<Camera> camera;
     OpenCvTrackerSettings settings;
