@@ -75,5 +75,40 @@ TEST_F(ResourceTexturesTest, MissingRefusedOrBrokenGiveNothing) {
     }
 }
 
+TEST_F(ResourceTexturesTest, BackgroundDecodeGivesTheSharedPictureWhenTaken) {
+    WritePng(dir / "backdrop.png", Pixel(7));
+    PendingTexture pending = LoadResourceTextureInBackground("backdrop");
+    ASSERT_TRUE(pending.Started());
+    PendingTexture copy = pending;
+    const std::shared_ptr<Texture> texture = pending.Take();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(pending.Ready());
+    EXPECT_EQ(texture->name, "backdrop");
+    EXPECT_EQ(texture->pixels, (std::vector<std::uint8_t>{7, 0, 0, 255}));
+    // Taken, it is the cached picture, for copies and later loads alike.
+    EXPECT_EQ(copy.Take(), texture);
+    EXPECT_EQ(LoadResourceTexture("backdrop"), texture);
+
+    // One already cached is not decoded again.
+    WritePng(dir / "backdrop.png", Pixel(8));
+    PendingTexture again = LoadResourceTextureInBackground("backdrop");
+    EXPECT_TRUE(again.Ready());
+    EXPECT_EQ(again.Take(), texture);
+
+    EXPECT_FALSE(PendingTexture().Started());
+    EXPECT_EQ(PendingTexture().Take(), nullptr);
+}
+
+TEST_F(ResourceTexturesTest, BackgroundDecodeOfAMissingOrBrokenPictureSaysSoOnce) {
+    WriteFileDurably(dir / "broken.png", std::string_view("not a picture"));
+    for (const char* name : {"absent", "broken"}) {
+        testsupport::LogCapture log;
+        PendingTexture pending = LoadResourceTextureInBackground(name);
+        EXPECT_EQ(pending.Take(), nullptr) << name;
+        EXPECT_EQ(pending.Take(), nullptr) << name;
+        EXPECT_EQ(log.errors.size(), 1u) << name;
+    }
+}
+
 } // namespace
 } // namespace platform
