@@ -2,6 +2,7 @@
 
 #include "app/AlertPopup.h"
 #include "platform/core/Scene.h"
+#include "platform/media/ResourceTextures.h"
 #include "platform/reader/AccessibleElement.h"
 #include "platform/reader/ReadingScope.h"
 #include "platform/ui/Button.h"
@@ -23,6 +24,8 @@ using platform::Color;
 using scenekit::Place;
 
 const Color background = Color::FromBytes(40, 48, 88);
+// The backdrop's mean colour: what the first frame shows while the picture is decoded.
+const Color backdropStandIn = Color::FromBytes(47, 57, 95);
 const Color dialogInk = Color::FromBytes(33, 37, 52);
 const Color buttonBlue = Color::FromBytes(38, 84, 160);
 const Color buttonGrey = Color::FromBytes(96, 104, 120);
@@ -84,11 +87,15 @@ void BuildSplashScreen(platform::Scene& scene) {
     scene.CreateObject("PointerRouter").Attach<platform::PointerRouter>();
     platform::SceneObject& canvas = scenekit::MakeCanvas(scene, "Canvas");
     scenekit::MakeImage(canvas, "Fondo", Place::Fill(), {}, background);
-    // A start that goes on to the terms does not wait for the backdrop to be decoded.
+    // A start that goes on to the terms does not decode the backdrop. One that plays decodes it
+    // while its first frame shows the backdrop's colour: the picture takes longer than a frame.
     const bool plays = PlayAnimation::Plays();
-    platform::Image& backgroundBuild = scenekit::MakeImage(
-        canvas, "BackgroundBuild", Place::Fill(),
-        plays ? scenekit::LoadSprite("Frames/Splash/Background") : platform::Sprite{});
+    platform::PendingTexture backdrop;
+    if (plays) {
+        backdrop = platform::LoadResourceTextureInBackground("Frames/Splash/Background");
+    }
+    platform::Image& backgroundBuild =
+        scenekit::MakeImage(canvas, "BackgroundBuild", Place::Fill(), {}, backdropStandIn);
     backgroundBuild.Object().SetActive(plays);
 
     // The display of the first part, the progress figure, then the displays of the second and
@@ -127,6 +134,7 @@ void BuildSplashScreen(platform::Scene& scene) {
     play.image = display1;
     play.uiText = progress;
     play.backgroundBuild = backgroundBuild;
+    play.backgroundPicture = std::move(backdrop);
     play.loading = loading;
 
     scene.CreateObject("ReaderManager").Attach<ReaderManager_SplashScreen>().loading = loading;

@@ -115,7 +115,24 @@ void PlayAnimation::SwitchDisplay(std::size_t index) {
     next.SetActive(true);
 }
 
+void PlayAnimation::ShowBackgroundPicture() {
+    std::shared_ptr<platform::Texture> texture = backgroundPicture.Take();
+    backgroundPicture = {};
+    if (!texture) {
+        // Said by an error line; the stand-in colour stays.
+        return;
+    }
+    // The picture is drawn as it is, faded by the same alpha.
+    buildColor = platform::Color(1.0f, 1.0f, 1.0f, buildColor.a);
+    platform::Require(backgroundBuild, *this, "backgroundBuild").sprite =
+        platform::Sprite::FromTexture(std::move(texture));
+}
+
 void PlayAnimation::Fade() {
+    if (firstStepDone && backgroundPicture.Started()) {
+        ShowBackgroundPicture();
+    }
+    firstStepDone = true;
     buildColor.a = std::max(0.0f, buildColor.a - 0.5f * platform::FrameTime());
     platform::Require(backgroundBuild, *this, "backgroundBuild").color = buildColor;
 }

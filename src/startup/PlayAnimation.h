@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
+#include "platform/media/ResourceTextures.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteSource.h"
 #include "platform/ui/Text.h"
@@ -31,6 +32,10 @@ public:
     platform::Ref<platform::Text> uiText;
     // Fades out while the animation plays.
     platform::Ref<platform::Image> backgroundBuild;
+    // The backdrop's picture, decoded while the first frame shows `backgroundBuild` in its own
+    // colour instead; waited for at the animation's second step, so that the first frame does
+    // not wait for it and every run shows it from the same frame on. None: nothing to wait for.
+    platform::PendingTexture backgroundPicture;
     int currentFrameIndex = 0;
     // The Loading on the same object (looked up when not set).
     platform::Ref<Loading> loading;
@@ -58,5 +63,8 @@ private:
     // Moves `image` to the display that is child `index` of its parent.
     void SwitchDisplay(std::size_t index);
     void Fade();
+    void ShowBackgroundPicture();
     void UpdateText();
+
+    bool firstStepDone = false;
 };

@@ -3,6 +3,8 @@
 #include "app/DataValuesBetweenScenes.h"
 #include "catalogue/DataManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "startup/PlayAnimation.h"
 #include "startup/StartupFixture.h"
 #include "tutorial/ReadyButtonBehaviour.h"
 
@@ -68,6 +70,44 @@ TEST_F(StartupFlowTest, LaterStartGoesStraightToTheCarousel) {
     Launch();
     ASSERT_TRUE(ReachScene("MainUI"));
     EXPECT_EQ(History(), (std::vector<std::string>{"SplashScreen"}));
+}
+
+// The backdrop is decoded while the first frames show its mean colour, and shown from the
+// animation's second step on, whatever the decode's speed.
+TEST_F(StartupFlowTest, LaterStartShowsTheBackdropsColourUntilItsSecondStep) {
+    app.Prefs().SetInt("AcceptContract", 1);
+    app.Prefs().SetInt("TutorialSeen", 1);
+    Launch();
+    app.RunFrames(1);
+    auto* animation = app.Engine().FindComponentInScene<PlayAnimation>();
+    platform::SceneObject* object = app.Engine().FindActiveObject("BackgroundBuild");
+    ASSERT_NE(animation, nullptr);
+    ASSERT_NE(object, nullptr);
+    const platform::Image& backdrop = *object->FindComponent<platform::Image>();
+    const platform::Color standIn = backdrop.color;
+    ASSERT_EQ(animation->currentFrameIndex, 1);
+    while (animation->currentFrameIndex == 1) {
+        EXPECT_FALSE(backdrop.sprite) << "shown before the animation's second step";
+        app.RunFrames(1);
+    }
+    ASSERT_TRUE(backdrop.sprite);
+    const platform::Texture& picture = *backdrop.sprite.texture;
+    EXPECT_EQ(picture.name, "Frames/Splash/Background");
+    EXPECT_EQ(backdrop.color.r, 1.0f) << "the picture is drawn as it is";
+    EXPECT_LT(backdrop.color.a, standIn.a) << "the fade goes on";
+
+    // The stand-in is the picture's mean, so the change to the picture is hardly seen.
+    double sums[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
+        for (int c = 0; c < 3; ++c) {
+            sums[c] += picture.pixels[i + c];
+        }
+    }
+    const double count = static_cast<double>(picture.pixels.size() / 4);
+    const float standInBytes[3] = {standIn.r * 255, standIn.g * 255, standIn.b * 255};
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(sums[c] / count, standInBytes[c], 2.0) << "channel " << c;
+    }
 }
 
 // A bill newer than anything stored, as the service sends it.
