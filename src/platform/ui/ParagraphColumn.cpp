@@ -95,6 +95,9 @@ std::vector<Text*> ParagraphColumn::SetText(std::string_view text, const Paragra
         paragraphs.emplace_back(&line);
         made.push_back(&line);
     }
+    // Laid out now, so that a screen's first frame, drawn before any late step, shows the
+    // paragraphs apart.
+    Layout();
     return made;
 }
 
@@ -133,7 +136,9 @@ void ParagraphColumn::Layout() {
     }
     EnsureUiRect(Object()).SetSizeAlong(1, top);
     laidOutWidth = EnsureUiRect(Object()).Width() / UnitsPerPixel(Object());
-    laidOutFontSize = paragraphs.front() ? paragraphs.front()->PixelFontSize(*renderer) : -1;
+    laidOutFontSize = !paragraphs.empty() && paragraphs.front()
+                          ? paragraphs.front()->PixelFontSize(*renderer)
+                          : -1;
     laidOutCount = paragraphs.size();
 }
 

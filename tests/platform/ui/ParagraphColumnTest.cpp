@@ -38,6 +38,8 @@ TEST(ParagraphColumnTest, StacksItsParagraphsAndTakesTheirHeight) {
     testsupport::TestApp app;
     OffscreenBackend backend({400, 800}, FAJOVIA_TEST_RESOURCES_DIR "/Fonts/DejaVuSans.ttf");
     AttachBackend(app.Engine(), backend, RenderScene);
+    // The screen's size is known from the first frame on, as for a screen the app switches to.
+    app.RunFrames(1);
     SceneObject& canvas = app.Engine().CreateObject("Canvas");
     canvas.Attach<Canvas>().referenceResolution = {400, 800};
     SceneObject& columnObject = app.Engine().CreateObject("Column", &canvas);
@@ -54,21 +56,32 @@ TEST(ParagraphColumnTest, StacksItsParagraphsAndTakesTheirHeight) {
         style);
     ASSERT_EQ(made.size(), 3u);
     EXPECT_EQ(made[2]->text, "Tres");
+    const auto expectStacked = [&](const char* when) {
+        float top = 0.0f;
+        for (Text* paragraph : made) {
+            EXPECT_NEAR(paragraph->Rect().PivotOffset().y, -top, 0.01f)
+                << paragraph->text << " " << when;
+            top += paragraph->Rect().Height() + style.gap;
+        }
+        EXPECT_GT(made[1]->Rect().Height(), 2.5f * made[0]->Rect().Height()) << "wrapped " << when;
+        EXPECT_NEAR(rect.Height(), top - style.gap, 0.01f) << when;
+    };
+    // Already before the first frame, which is drawn before any late step.
+    expectStacked("when set");
     app.RunFrames(2);
-
-    float top = 0.0f;
-    for (Text* paragraph : made) {
-        EXPECT_NEAR(paragraph->Rect().PivotOffset().y, -top, 0.01f) << paragraph->text;
-        top += paragraph->Rect().Height() + style.gap;
-    }
-    EXPECT_GT(made[1]->Rect().Height(), 2.5f * made[0]->Rect().Height()) << "wrapped";
-    EXPECT_NEAR(rect.Height(), top - style.gap, 0.01f);
+    expectStacked("after frames");
 
     // Narrower, the long paragraph takes more lines and the column grows.
     const float before = rect.Height();
     rect.SetAnchors({0, 1}, {0.5f, 1});
     app.RunFrames(1);
     EXPECT_GT(rect.Height(), before);
+
+    // A text without paragraphs leaves an empty column.
+    EXPECT_TRUE(column.SetText("\n\n", style).empty());
+    EXPECT_EQ(rect.Height(), 0.0f);
+    app.RunFrames(1);
+    EXPECT_EQ(rect.Height(), 0.0f);
     DetachBackend(app.Engine(), backend);
 }
 
