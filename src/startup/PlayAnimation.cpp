@@ -23,7 +23,7 @@ namespace {
 constexpr const char* part1Calls = "Part1";
 constexpr const char* part2Calls = "Part2";
 constexpr const char* part3Calls = "Part3";
-// Part-2 frames at the end of the part during which the progress figure stays still.
+// Stage-2 frames at the end of the stage during which the progress figure stays still.
 constexpr int stillFramesAtEnd = 22;
 constexpr float textGlide = 150.0f;
 
@@ -152,7 +152,7 @@ void PlayAnimation::Part1Step() {
     CancelCall(part1Calls);
     currentFrameIndex = 0;
     if (CanGoOn()) {
-        // Part 3 then plays in the part-1 display.
+        // Stage 3 then plays in the stage-1 display.
         StartPart(part3Calls, &PlayAnimation::Part3Step);
         return;
     }

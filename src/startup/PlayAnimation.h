@@ -28,7 +28,7 @@ public:
     // Shows the current frame. Its parent's third and fourth children are the displays of parts
     // 2 and 3.
     platform::Ref<platform::Image> image;
-    // The progress figure; inactive until part 2.
+    // The progress figure; inactive until stage 2.
     platform::Ref<platform::Text> uiText;
     // Fades out while the animation plays.
     platform::Ref<platform::Image> backgroundBuild;

@@ -70,7 +70,7 @@ TEST_F(PlayAnimationTest, FinishedLoadingGoesFromPartOneToPartThree) {
     EXPECT_EQ(Shown(), "p1_0");
     loading().percentage = 100;
     Steps(3);
-    // Part 3 plays in the part-1 display, without the progress figure.
+    // Stage 3 plays in the stage-1 display, without the progress figure.
     EXPECT_EQ(Shown(), "p3_0");
     EXPECT_TRUE(Display(1).ActiveFlag());
     EXPECT_FALSE(Display(2).ActiveFlag());
@@ -94,7 +94,7 @@ TEST_F(PlayAnimationTest, UnfinishedLoadingPlaysPartTwoWithTheFigure) {
     EXPECT_EQ(Shown(), "p2_1");
     EXPECT_EQ(app.progress->text, "40%");
     Steps(24);
-    // Still loading: part 3 repeats in its own display.
+    // Still loading: stage 3 repeats in its own display.
     EXPECT_FALSE(Display(2).ActiveFlag());
     EXPECT_TRUE(Display(3).ActiveFlag());
     Steps(9);
@@ -177,7 +177,7 @@ TEST(PlayAnimationGlide, FigureGlidesRightDuringPartTwoAndStops) {
     app.Web().Answer(startuptest::VersionUrl(), ScriptedAnswer::Never());
     app.Start();
     const float start = app.progress->Object().WorldPosition().x;
-    // Part 2 starts with the fourth step; the figure is placed, then moved for the next step.
+    // Stage 2 starts with the fourth step; the figure is placed, then moved for the next step.
     app.RunFrames((3 + 4) * framesPerStep);
     const float early = app.progress->Object().WorldPosition().x;
     app.RunFrames((part2 - 4) * framesPerStep);

@@ -136,7 +136,7 @@ Canvas Background() {
 std::vector<std::function<void()>> StartupFrameJobs(const OutputDirs& out) {
     const auto dir = out.resources / "Frames/Splash";
     std::vector<std::function<void()>> jobs;
-    // Part 1: the coin comes in edge-on and turns to face the viewer.
+    // Stage 1: the coin comes in edge-on and turns to face the viewer.
     jobs.push_back([dir] {
         for (int i = 0; i < kSplashPart1Frames; ++i) {
             double t = static_cast<double>(i + 1) / kSplashPart1Frames;
@@ -145,7 +145,7 @@ std::vector<std::function<void()>> StartupFrameJobs(const OutputDirs& out) {
             WritePng(dir / FrameName(1, i), frame.ToPixels());
         }
     });
-    // Part 2: one full turn per loop, so the part repeats without a jump; in three jobs.
+    // Stage 2: one full turn per loop, so the stage repeats without a jump; in three jobs.
     for (int first = 0; first < kSplashPart2Frames; first += kSplashPart2Frames / 3) {
         jobs.push_back([dir, first] {
             for (int i = first; i < first + kSplashPart2Frames / 3; ++i) {
@@ -159,7 +159,7 @@ std::vector<std::function<void()>> StartupFrameJobs(const OutputDirs& out) {
             }
         });
     }
-    // Part 3: the coin rises a little and the name appears under it.
+    // Stage 3: the coin rises a little and the name appears under it.
     jobs.push_back([dir] {
         for (int i = 0; i < kSplashPart3Frames; ++i) {
             double t = static_cast<double>(i + 1) / kSplashPart3Frames;
