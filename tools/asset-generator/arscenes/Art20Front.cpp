@@ -38,17 +38,7 @@ SceneArt Art20Front() {
         Rng rng(2000 + i);
         const Colour coats[] = {Rgb(240, 236, 226), Rgb(30, 110, 80), Rgb(180, 40, 50),
                                 Rgb(90, 70, 60), Rgb(60, 80, 140)};
-        for (int row = 0; row < 2; ++row) {
-            for (int j = 0; j < 14; ++j) {
-                PersonLook look;
-                look.coat = coats[rng.Int(0, 4)];
-                look.trousers = coats[rng.Int(0, 4)];
-                look.hat = rng.Int(0, 3);
-                look.skirt = rng.Chance(0.4);
-                DrawPerson(cr, r.At((j + 0.5 + row * 0.5) / 14.5, 0.75 + row * 0.25),
-                           r.h * (0.6 + row * 0.15), rng.Range(-0.3, 0.3), look, k);
-            }
-        }
+        DrawCrowd(cr, r, rng, coats, 0.3, k);
     });
     // A column of soldiers marching, in step.
     AddFrames(art.pieces, "Ejercito", 4, 640, 256, true, [k](cairo_t* cr, Region r, int i) {

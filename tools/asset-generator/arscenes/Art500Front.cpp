@@ -95,17 +95,7 @@ SceneArt Art500Front() {
         Rng rng(5000 + i);
         const Colour coats[] = {Rgb(40, 60, 140), Rgb(150, 40, 50), Rgb(230, 220, 200),
                                 Rgb(60, 110, 70), Rgb(90, 70, 60)};
-        for (int row = 0; row < 2; ++row) {
-            for (int j = 0; j < 14; ++j) {
-                PersonLook look;
-                look.coat = coats[rng.Int(0, 4)];
-                look.trousers = coats[rng.Int(0, 4)];
-                look.hat = rng.Int(0, 3);
-                look.skirt = rng.Chance(0.4);
-                DrawPerson(cr, r.At((j + 0.5 + row * 0.5) / 14.5, 0.75 + row * 0.25),
-                           r.h * (0.6 + row * 0.15), rng.Range(-0.2, 0.2), look, k);
-            }
-        }
+        DrawCrowd(cr, r, rng, coats, 0.2, k);
     });
     // Confetti is tinted by the particles: a white scrap and a white streamer.
     art.pieces.push_back({"Confeti", 32, 24, false, [](cairo_t* cr, Region r) {

@@ -950,6 +950,22 @@ void DrawPerson(cairo_t* cr, Vec2 b, double h, double stride, const PersonLook& 
     arm(look.rifle ? 0.15 : -stride, false);
 }
 
+void DrawCrowd(cairo_t* cr, Region r, Rng& rng, std::span<const Colour> coats, double lean,
+               const SceneInks& k) {
+    const int last = static_cast<int>(coats.size()) - 1;
+    for (int row = 0; row < 2; ++row) {
+        for (int j = 0; j < 14; ++j) {
+            PersonLook look;
+            look.coat = coats[rng.Int(0, last)];
+            look.trousers = coats[rng.Int(0, last)];
+            look.hat = rng.Int(0, 3);
+            look.skirt = rng.Chance(0.4);
+            DrawPerson(cr, r.At((j + 0.5 + row * 0.5) / 14.5, 0.75 + row * 0.25),
+                       r.h * (0.6 + row * 0.15), rng.Range(-lean, lean), look, k);
+        }
+    }
+}
+
 void DrawBell(cairo_t* cr, Vec2 top, double h, const SceneInks& k) {
     const Colour bronze = Rgb(168, 118, 52);
     const FigureInks f = Tinted(k, bronze, Rgb(96, 60, 28));

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "arscenes/ArtKit.h"
+#include "draw/Rng.h"
+
+#include <span>
 
 namespace assetgen {
 
@@ -65,6 +68,9 @@ struct PersonLook {
 // (and the arms the other way).
 void DrawPerson(cairo_t* cr, Vec2 base, double height, double stride, const PersonLook& look,
                 const SceneInks& k);
+// A crowd of two rows of 14 people across `r`, dressed from `coats`, each leaning at most `lean`.
+void DrawCrowd(cairo_t* cr, Region r, Rng& rng, std::span<const Colour> coats, double lean,
+               const SceneInks& k);
 
 // A bronze bell hanging from `top`, `height` tall, with its yoke.
 void DrawBell(cairo_t* cr, Vec2 top, double height, const SceneInks& k);
