@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <numeric>
 #include <opencv2/calib3d.hpp>
+#include <opencv2/imgproc.hpp>
 
 namespace platform {
 
 TargetDetector::TargetDetector(DetectorSettings settings_)
-    : settings(settings_), finder(settings.features) {}
+    : settings(settings_), finder(settings.features), closerFinder(settings.closerFeatures) {}
 
 void TargetDetector::SetTargets(std::vector<const TargetModel*> models_) {
     models = std::move(models_);
@@ -57,11 +58,40 @@ std::vector<Detection> TargetDetector::Detect(const FramePyramid& frame,
     if (models.empty()) {
         return found;
     }
-    const Features features = finder.Find(frame.levels[0]);
+    std::vector<Detection> accepted = Candidates(frame, finder.Find(frame.levels[0]), skip);
+    if (accepted.empty() && skip.empty() && settings.closerLook > 1.0) {
+        cv::Mat larger;
+        cv::resize(frame.levels[0], larger, cv::Size(), settings.closerLook, settings.closerLook,
+                   cv::INTER_LINEAR);
+        Features closer = closerFinder.Find(larger);
+        const float back = static_cast<float>(1.0 / settings.closerLook);
+        for (cv::KeyPoint& k : closer.keypoints) {
+            k.pt *= back;
+        }
+        accepted = Candidates(frame, closer, skip);
+    }
+    std::stable_sort(accepted.begin(), accepted.end(),
+                     [](const Detection& a, const Detection& b) { return a.score > b.score; });
+    for (const Detection& d : accepted) {
+        const bool overlaps = std::any_of(found.begin(), found.end(), [&](const Detection& f) {
+            return OverlapShare(d.corners, f.corners) > 0.15 ||
+                   OverlapShare(f.corners, d.corners) > 0.15;
+        });
+        if (!overlaps) {
+            found.push_back(d);
+        }
+    }
+    return found;
+}
+
+std::vector<Detection> TargetDetector::Candidates(const FramePyramid& frame,
+                                                  const Features& features,
+                                                  const std::vector<Quad>& skip) const {
+    std::vector<Detection> accepted;
     const std::vector<cv::KeyPoint>& keypoints = features.keypoints;
     const cv::Mat& descriptors = features.descriptors;
     if (keypoints.size() < 8) {
-        return found;
+        return accepted;
     }
     const NearestFeatures nearest = matcher.Match(descriptors);
     const int targetCount = static_cast<int>(models.size());
@@ -97,7 +127,6 @@ std::vector<Detection> TargetDetector::Detect(const FramePyramid& frame,
         return votes[static_cast<std::size_t>(a)] > votes[static_cast<std::size_t>(b)];
     });
 
-    std::vector<Detection> accepted;
     for (int rank = 0; rank < std::min(settings.maxCandidates, targetCount); ++rank) {
         const int t = order[static_cast<std::size_t>(rank)];
         if (votes[static_cast<std::size_t>(t)] < settings.minVotes) {
@@ -159,18 +188,7 @@ std::vector<Detection> TargetDetector::Detect(const FramePyramid& frame,
             accepted.push_back(d);
         }
     }
-    std::stable_sort(accepted.begin(), accepted.end(),
-                     [](const Detection& a, const Detection& b) { return a.score > b.score; });
-    for (const Detection& d : accepted) {
-        const bool overlaps = std::any_of(found.begin(), found.end(), [&](const Detection& f) {
-            return OverlapShare(d.corners, f.corners) > 0.15 ||
-                   OverlapShare(f.corners, d.corners) > 0.15;
-        });
-        if (!overlaps) {
-            found.push_back(d);
-        }
-    }
-    return found;
+    return accepted;
 }
 
 } // namespace platform

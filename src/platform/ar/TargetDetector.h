@@ -39,6 +39,11 @@ struct DetectorSettings {
     // mostly outside it gives too little to check.
     double minVisibleShare = 0.5;
     HashSettings hash;
+    // A note a few dozen pixels across shows ORB too little: when the frame as it is gives no
+    // find and nothing is followed, it is looked at again this many times larger, with the
+    // features below. At 1 or less there is no second look.
+    double closerLook = 2.0;
+    FeatureSettings closerFeatures{1000, 3, 12};
 };
 
 class TargetDetector {
@@ -61,8 +66,13 @@ public:
     std::size_t MemoryBytes() const { return matcher.MemoryBytes(); }
 
 private:
+    // Best-voted targets whose homography and check pass, from the features of the frame.
+    std::vector<Detection> Candidates(const FramePyramid& frame, const Features& features,
+                                      const std::vector<Quad>& skip) const;
+
     DetectorSettings settings;
     FeatureFinder finder;
+    FeatureFinder closerFinder;
     std::vector<const TargetModel*> models;
     HammingMatcher matcher;
     // weights[a * count + b]: where targets a and b differ.

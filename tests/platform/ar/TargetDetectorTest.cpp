@@ -50,6 +50,26 @@ TEST_F(TargetDetectorTest, RecognisesEverySideWithItsCorners) {
     }
 }
 
+TEST_F(TargetDetectorTest, RecognisesSmallNotesFarFromTheCamera) {
+    // A note a sixth to a fifth of the frame across: about a hundred pixels by fifty.
+    const std::vector<std::size_t> sides = {0, 3, 6, 9};
+    for (std::size_t k = 0; k < sides.size(); ++k) {
+        const std::string& name = artest::SideNames()[sides[k]];
+        NotePlacement at;
+        at.centre = {200.0 + 70 * static_cast<double>(k), 180.0 + 40 * static_cast<double>(k)};
+        at.width = 100 + 8.0 * static_cast<double>(k);
+        at.rotation = 75.0 * static_cast<double>(k);
+        at.tilt = 10.0 * static_cast<double>(k);
+        at.tiltDirection = 60.0 * static_cast<double>(k);
+        const artest::Frame frame =
+            MakeFrame({{name, at}}, artest::Ordinary(), 300 + k, /*clutter=*/k % 2 == 1);
+        const std::vector<Detection> found = pipeline->DetectOnce(frame.gray);
+        ASSERT_EQ(found.size(), 1u) << name;
+        EXPECT_EQ(NameOf(found[0]), name);
+        EXPECT_LT(CornerError(found[0].corners, frame.corners[0]), 2.0) << name;
+    }
+}
+
 TEST_F(TargetDetectorTest, FindsNothingWhereThereIsNoNote) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         const artest::Frame frame = MakeFrame({}, artest::Ordinary(), seed, seed % 2 == 0);
