@@ -15,18 +15,6 @@
 namespace artest {
 namespace {
 
-platform::SceneObject* FindIn(platform::SceneObject& object, const std::string& name) {
-    if (object.Name() == name) {
-        return &object;
-    }
-    for (platform::SceneObject* child : object.Children()) {
-        if (platform::SceneObject* found = FindIn(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 // The picture names the store works out when it makes the catalogue's pictures ready.
 void NamePictures(Save& catalogue) {
     for (const auto& bill : catalogue.bills) {
@@ -79,14 +67,12 @@ void ARTest::OpenAR(bool withCatalogue, bool readerOn) {
 }
 
 void ARTest::RunSeconds(float seconds) {
-    app.RunFrames(static_cast<int>(seconds / testsupport::TestApp::kFrameTime + 0.5f));
+    app.App().RunSeconds(seconds);
 }
 
 platform::SceneObject& ARTest::Find(const std::string& name) {
-    for (platform::SceneObject* root : Engine().AllRoots()) {
-        if (platform::SceneObject* found = FindIn(*root, name)) {
-            return *found;
-        }
+    if (platform::SceneObject* found = app.App().FindNamed(name)) {
+        return *found;
     }
     ADD_FAILURE() << "no object named " << name;
     throw std::runtime_error("no object named " + name);

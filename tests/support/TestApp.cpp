@@ -1,6 +1,7 @@
 #include "support/TestApp.h"
 
 #include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Services.h"
 
 #include <algorithm>
@@ -53,6 +54,35 @@ void TestApp::RunFrames(int count) {
         clock->Advance(realTimePerFrame);
         engine->RunFrame();
     }
+}
+
+void TestApp::RunSeconds(float seconds) {
+    RunFrames(static_cast<int>(seconds / kFrameTime + 0.5f));
+}
+
+namespace {
+
+platform::SceneObject* FindNamedBelow(platform::SceneObject& object, std::string_view name) {
+    if (object.Name() == name) {
+        return &object;
+    }
+    for (platform::SceneObject* child : object.Children()) {
+        if (platform::SceneObject* found = FindNamedBelow(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+platform::SceneObject* TestApp::FindNamed(std::string_view name) const {
+    for (platform::SceneObject* root : engine->AllRoots()) {
+        if (platform::SceneObject* found = FindNamedBelow(*root, name)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 bool TestApp::RunUntil(const std::function<bool()>& pred, int maxFrames) {

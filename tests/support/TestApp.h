@@ -31,9 +31,14 @@ public:
     void SetRealTimePerFrame(double seconds) { realTimePerFrame = seconds; }
 
     void RunFrames(int count = 1);
+    // As many frames as `seconds` of app time holds, rounded to the nearest.
+    void RunSeconds(float seconds);
     // Runs frames until pred() holds (checked before each frame and after the last); false if
     // it still does not after maxFrames frames.
     bool RunUntil(const std::function<bool()>& pred, int maxFrames);
+
+    // The first object named `name` in any loaded scene, active or not; nullptr when none is.
+    platform::SceneObject* FindNamed(std::string_view name) const;
 
     // Captured lines, in order; error lines without any prefix.
     const std::vector<std::string>& Logs() const { return logs; }

@@ -19,18 +19,6 @@ void WritePicture(const std::filesystem::path& folder, const std::string& name,
     platform::WritePng(folder / (name + ".png"), texture);
 }
 
-platform::SceneObject* FindIn(platform::SceneObject& object, const std::string& name) {
-    if (object.Name() == name) {
-        return &object;
-    }
-    for (platform::SceneObject* child : object.Children()) {
-        if (platform::SceneObject* found = FindIn(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 ViewerTest::ViewerTest() {
@@ -75,14 +63,12 @@ void ViewerTest::OpenViewer(bool readerOn) {
 }
 
 void ViewerTest::RunSeconds(float seconds) {
-    app.RunFrames(static_cast<int>(seconds / testsupport::TestApp::kFrameTime + 0.5f));
+    app.App().RunSeconds(seconds);
 }
 
 platform::SceneObject& ViewerTest::Find(const std::string& name) {
-    for (platform::SceneObject* root : Engine().AllRoots()) {
-        if (platform::SceneObject* found = FindIn(*root, name)) {
-            return *found;
-        }
+    if (platform::SceneObject* found = app.App().FindNamed(name)) {
+        return *found;
     }
     ADD_FAILURE() << "no object named " << name;
     throw std::runtime_error("no object named " + name);
