@@ -4,6 +4,7 @@
 // - the shipped catalogue's start-up work (read the store, merge the shipped catalogue into it,
 //   make every picture ready, front pictures decoded afresh) against decoding its six front
 //   pictures.
+#include "LargeCatalogue.h"
 #include "catalogue/CatalogueMerge.h"
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/CatalogueWriter.h"
@@ -36,52 +37,9 @@ double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-// A 10,000-bill document of eight elements each; with `changed`, a third of the bills are
-// withdrawn, a fifth are new, and each bill withdraws one element, changes one and adds one.
+// The large catalogue with texts of a real note's length, as a document.
 std::string LargeDocument(const std::string& date, bool changed) {
-    constexpr int billCount = 10000;
-    constexpr int elementsPerBill = 8;
-    Save save;
-    save.update_date = date;
-    for (int b = 0; b < billCount; ++b) {
-        auto bill = std::make_shared<Bill>();
-        bill->idBill = changed && b % 5 == 0 ? billCount + b : b;
-        bill->nameBill = "Billete " + std::to_string(b);
-        bill->denomination = 20 * (b % 50 + 1);
-        bill->releaseDate = "2021-09-01";
-        bill->family = "G";
-        bill->material = "Polímero";
-        bill->urlImgFront = "front_" + std::to_string(b) + ".png";
-        bill->urlImgBack = "back_" + std::to_string(b) + ".png";
-        bill->urlImgUv = "uv_" + std::to_string(b) + ".png";
-        bill->width = 480;
-        bill->height = 240;
-        bill->infoFront =
-            "Información del anverso del billete " + std::to_string(b) + std::string(400, 'a');
-        bill->infoBack = "Información del reverso " + std::string(300, 'b');
-        bill->infoUV = "Bajo luz ultravioleta " + std::string(300, 'c');
-        bill->isActive = !(changed && b % 3 == 0);
-        bill->updateDate = date;
-        const int first = changed ? 1 : 0;
-        for (int e = first; e < elementsPerBill + first; ++e) {
-            auto element = std::make_shared<Element>();
-            element->idElement = e;
-            element->idBill = bill->idBill;
-            element->coordX = 12.5f * static_cast<float>(e);
-            element->coordY = 0.1f * static_cast<float>(b % 100);
-            element->width = 64;
-            element->height = 32;
-            element->descriptionElement =
-                "Elemento de seguridad " + std::to_string(e) + std::string(100, 'd');
-            element->urlMultimedia = "elemento_" + std::to_string(e) + ".jpg";
-            element->isActive = !(changed && e == 2);
-            element->updateDate = date;
-            element->elementType = {e % 4, "Tipo de elemento"};
-            bill->elements.push_back(std::move(element));
-        }
-        save.bills.push_back(std::move(bill));
-    }
-    return WriteSave(save);
+    return WriteSave(benchsupport::MakeLargeCatalogue(date, changed, true));
 }
 
 const std::string& StoredDocument() {

@@ -1,4 +1,5 @@
 // Merging, reading and writing catalogues far larger than the shipped one (10,000 bills).
+#include "LargeCatalogue.h"
 #include "catalogue/CatalogueMerge.h"
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/CatalogueWriter.h"
@@ -11,51 +12,10 @@
 
 namespace {
 
-constexpr int billCount = 10000;
-constexpr int elementsPerBill = 8;
+constexpr int billCount = benchsupport::kLargeBillCount;
 
-// A catalogue whose bills all have `date`; with `changed`, every third bill is withdrawn, every
-// fifth is new, and every bill withdraws one element, changes one and adds one.
 Save MakeCatalogue(const std::string& date, bool changed) {
-    Save save;
-    save.update_date = date;
-    for (int b = 0; b < billCount; ++b) {
-        auto bill = std::make_shared<Bill>();
-        bill->idBill = changed && b % 5 == 0 ? billCount + b : b;
-        bill->nameBill = "Billete " + std::to_string(b);
-        bill->denomination = 20 * (b % 50 + 1);
-        bill->releaseDate = "2021-09-01";
-        bill->family = "G";
-        bill->material = "Polímero";
-        bill->urlImgFront = "front_" + std::to_string(b) + ".png";
-        bill->urlImgBack = "back_" + std::to_string(b) + ".png";
-        bill->urlImgUv = "uv_" + std::to_string(b) + ".png";
-        bill->width = 480;
-        bill->height = 240;
-        bill->infoFront = "Información del anverso del billete " + std::to_string(b);
-        bill->infoBack = "Información del reverso";
-        bill->infoUV = "Bajo luz ultravioleta";
-        bill->isActive = !(changed && b % 3 == 0);
-        bill->updateDate = date;
-        const int firstElement = changed ? 1 : 0;
-        for (int e = firstElement; e < elementsPerBill + firstElement; ++e) {
-            auto element = std::make_shared<Element>();
-            element->idElement = e;
-            element->idBill = bill->idBill;
-            element->coordX = 12.5f * static_cast<float>(e);
-            element->coordY = 0.1f * static_cast<float>(b % 100);
-            element->width = 64;
-            element->height = 32;
-            element->descriptionElement = "Elemento de seguridad " + std::to_string(e);
-            element->urlMultimedia = "elemento_" + std::to_string(e) + ".jpg";
-            element->isActive = !(changed && e == 2);
-            element->updateDate = date;
-            element->elementType = {e % 4, "Tipo"};
-            bill->elements.push_back(std::move(element));
-        }
-        save.bills.push_back(std::move(bill));
-    }
-    return save;
+    return benchsupport::MakeLargeCatalogue(date, changed, false);
 }
 
 void BM_MergeCatalogue(benchmark::State& state) {
