@@ -34,6 +34,9 @@ struct GpuCopy {
     bool failed = false;
     bool opaque = false;
     std::vector<PreparedCopy> prepared;
+    // ARGB texels for our own rasteriser: the picture itself, then its halvings, each made when
+    // first drawn from (an empty level is not made yet).
+    std::vector<std::vector<std::uint32_t>> levels;
 
     GpuCopy() = default;
     GpuCopy(const GpuCopy&) = delete;
@@ -41,6 +44,7 @@ struct GpuCopy {
     ~GpuCopy() { Release(); }
 
     void ReleasePrepared() {
+        levels.clear();
         if (!owner.expired()) {
             for (const PreparedCopy& copy : prepared) {
                 SDL_DestroyTexture(copy.drawn.texture);
@@ -307,6 +311,50 @@ GpuTextureCache::Copy GpuTextureCache::GetPrepared(Texture& texture, const SDL_R
     copy->prepared.push_back(PreparedCopy{source, width, height, pixelTint,
                                           Copy{made, drawn.opaque, drawn.alpha}, NextUse()});
     return Copy{made, drawn.opaque, drawn.alpha};
+}
+
+std::optional<TexelGrid> GpuTextureCache::Texels(Texture& texture, int level) {
+    if (level < 0 || !Get(texture)) {
+        return std::nullopt;
+    }
+    GpuCopy* copy = FindCopy(texture, life);
+    if (copy == nullptr) {
+        return std::nullopt;
+    }
+    if (copy->levels.size() <= static_cast<std::size_t>(level)) {
+        copy->levels.resize(static_cast<std::size_t>(level) + 1);
+    }
+    std::vector<std::uint32_t>& full = copy->levels[0];
+    int width = texture.width;
+    int height = texture.height;
+    if (level == 0 && full.empty()) {
+        full.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, texture.pixels.data(), width * 4,
+                          gpuPixelFormat, full.data(), width * 4);
+    }
+    // Each halving from the one before; the first from the picture itself, in its own texels.
+    std::vector<std::uint32_t> fromPicture;
+    for (int k = 1; k <= level; ++k) {
+        std::vector<std::uint32_t>& before = copy->levels[static_cast<std::size_t>(k) - 1];
+        const int halfWidth = (width + 1) / 2;
+        const int halfHeight = (height + 1) / 2;
+        if (copy->levels[static_cast<std::size_t>(k)].empty()) {
+            const std::vector<std::uint32_t>* source = &before;
+            if (before.empty()) {
+                fromPicture.resize(static_cast<std::size_t>(width) *
+                                   static_cast<std::size_t>(height));
+                SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, texture.pixels.data(),
+                                  width * 4, gpuPixelFormat, fromPicture.data(), width * 4);
+                source = &fromPicture;
+            }
+            copy->levels[static_cast<std::size_t>(k)] =
+                HalvePicture(TexelGrid{source->data(), width, height});
+            fromPicture.clear();
+        }
+        width = halfWidth;
+        height = halfHeight;
+    }
+    return TexelGrid{copy->levels[static_cast<std::size_t>(level)].data(), width, height};
 }
 
 } // namespace platform

@@ -6,10 +6,12 @@
 // drawn.
 #pragma once
 
+#include "platform/backend/SoftwareTriangles.h"
 #include "platform/media/Texture.h"
 
 #include <SDL_render.h>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -52,6 +54,11 @@ public:
     // renderer; none when it cannot be made (the caller then lets SDL stretch and tint).
     Copy GetPrepared(Texture& texture, const SDL_Rect& source, int width, int height,
                      SDL_Color tint);
+
+    // The picture as ARGB8888 texels for our own rasteriser, halved `level` times (see
+    // ShrinkLevel), made when first asked for and kept while the texture's version stays. None
+    // when it cannot be shown (as for Get) or for a negative level.
+    std::optional<TexelGrid> Texels(Texture& texture, int level);
 
 private:
     SDL_Renderer* renderer;

@@ -53,6 +53,7 @@ OffscreenBackend::OffscreenBackend(ScreenSize size, const std::filesystem::path&
     surface = target.surface;
     native = target.renderer;
     drawing = std::make_unique<SdlRenderer>(native, fontPath);
+    drawing->DrawOwnTrianglesInto(surface);
 }
 
 OffscreenBackend::~OffscreenBackend() {
@@ -63,11 +64,13 @@ OffscreenBackend::~OffscreenBackend() {
 
 void OffscreenBackend::Resize(ScreenSize newSize) {
     Target target = MakeTarget(newSize);
+    drawing->DrawOwnTrianglesInto(nullptr);
     drawing->Retarget(target.renderer);
     Free(surface, native);
     surface = target.surface;
     native = target.renderer;
     size = newSize;
+    drawing->DrawOwnTrianglesInto(surface);
     collector.ScreenResized(size);
 }
 

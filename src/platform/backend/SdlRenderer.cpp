@@ -1,6 +1,7 @@
 #include "platform/backend/SdlRenderer.h"
 
 #include "platform/backend/ScreenFit.h"
+#include "platform/backend/SoftwareTriangles.h"
 #include "platform/core/Log.h"
 #include "platform/render/TriangleClip.h"
 
@@ -320,6 +321,14 @@ bool SdlRenderer::Submit(Texture* texture, std::span<const Vertex> vertices,
         vertexCount = clipped.size();
         indices = {};
     }
+    if (software) {
+        if (const auto rect = UprightRect(vertices, indices)) {
+            return DrawUprightRect(texture, *(*rect)[0], *(*rect)[1]);
+        }
+    }
+    if (canvas.pixels != nullptr && screenTarget == nullptr) {
+        return DrawOwnTriangles(texture, vertices, indices, vertexCount);
+    }
     if (texture != nullptr && !IsUprightQuad(vertices, indices)) {
         // Textured triangles go to SDL in pieces small enough for its software rasteriser (see
         // SplitLargeTriangle); cheap for the few triangles a frame draws.
@@ -346,11 +355,6 @@ bool SdlRenderer::Submit(Texture* texture, std::span<const Vertex> vertices,
                                {SnapToEdge(v.uv.x), SnapToEdge(v.uv.y)}});
         opaqueColours = opaqueColours && sdlVertices.back().color.a == 255;
     }
-    if (software) {
-        if (const auto rect = UprightRect(vertices, indices)) {
-            return DrawUprightRect(texture, *(*rect)[0], *(*rect)[1]);
-        }
-    }
     SDL_Texture* native = nullptr;
     if (texture != nullptr) {
         const GpuTextureCache::Copy copy = textures->Get(*texture);
@@ -376,6 +380,52 @@ bool SdlRenderer::Submit(Texture* texture, std::span<const Vertex> vertices,
         LogError(std::string("drawing triangles failed: ") + SDL_GetError());
         return false;
     }
+    return true;
+}
+
+void SdlRenderer::DrawOwnTrianglesInto(SDL_Surface* surface) {
+    canvas = {};
+    if (surface != nullptr && surface->format->format == opaquePixelFormat) {
+        canvas = {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                  surface->pitch / 4};
+    }
+}
+
+bool SdlRenderer::DrawOwnTriangles(Texture* texture, std::span<const Vertex> vertices,
+                                   std::span<const int> indices, std::size_t vertexCount) {
+    std::span<const Vertex> triangles = vertices.first(vertexCount);
+    if (!indices.empty()) {
+        split.clear();
+        for (int index : indices) {
+            split.push_back(vertices[static_cast<std::size_t>(index)]);
+        }
+        triangles = split;
+    }
+    if (texture != nullptr && std::any_of(triangles.begin(), triangles.end(), [](const Vertex& v) {
+            return SnapToEdge(v.uv.x) < 0.0f || SnapToEdge(v.uv.x) > 1.0f ||
+                   SnapToEdge(v.uv.y) < 0.0f || SnapToEdge(v.uv.y) > 1.0f;
+        })) {
+        // As SDL refuses them on every renderer, so that a window and a headless run agree.
+        LogError("triangles not drawn: a texture coordinate lies outside the picture");
+        return false;
+    }
+    bool opaque = std::all_of(triangles.begin(), triangles.end(),
+                              [](const Vertex& v) { return ToByte(v.color.a) == 255; });
+    std::optional<TexelGrid> picture;
+    if (texture != nullptr) {
+        const GpuTextureCache::Copy copy = textures->Get(*texture);
+        picture =
+            textures->Texels(*texture, ShrinkLevel(triangles, texture->width, texture->height));
+        if (!copy || !picture) {
+            return false; // said once by the cache
+        }
+        opaque = opaque && copy.opaque;
+    }
+    // What SDL has queued lands first, as it would have in its own order.
+    SDL_RenderFlush(renderer);
+    const PixelRect whole{0, 0, canvas.width, canvas.height};
+    DrawSoftwareTriangles(canvas, clip.value_or(whole), picture ? &*picture : nullptr, triangles,
+                          opaque ? TriangleBlend::Replace : TriangleBlend::Blend);
     return true;
 }
 

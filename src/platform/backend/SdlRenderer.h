@@ -2,10 +2,12 @@
 // triangles through SDL_RenderGeometry, alpha blending, a clip rectangle, text through
 // TextRenderer, and read-back. On a software renderer an upright rectangle (a UI picture, a
 // note facing the camera, a text) is drawn as a plain fill or a copy of a picture kept at its
-// size on screen, and opaque drawing skips blending: the same pixels, many times faster.
+// size on screen, and opaque drawing skips blending: the same pixels, many times faster. Drawing
+// into memory, other triangles go to our own rasteriser (SoftwareTriangles).
 #pragma once
 
 #include "platform/backend/GpuTextureCache.h"
+#include "platform/backend/SoftwareTriangles.h"
 #include "platform/backend/TextRenderer.h"
 #include "platform/render/ProjectedQuad.h"
 #include "platform/render/Renderer.h"
@@ -53,6 +55,11 @@ public:
     // as large as fits the output, centred on black (see FitScreen). Null draws straight into
     // the output again. The texture must outlive its use here.
     void DrawIntoScreen(SDL_Texture* screen);
+    // On a software renderer drawing straight into `surface` (one in the offscreen screen's
+    // format), triangles other than upright rectangles are drawn into its pixels by our own
+    // rasteriser (see SoftwareTriangles) instead of SDL's. Null leaves them to SDL again. The
+    // surface must outlive its use here.
+    void DrawOwnTrianglesInto(SDL_Surface* surface);
 
 private:
     // DrawTriangles, telling whether SDL drew them.
@@ -62,6 +69,9 @@ private:
     // Fill or copy for two triangles that make an upright rectangle (software renderer only),
     // telling whether SDL drew it.
     bool DrawUprightRect(Texture* texture, const Vertex& topLeft, const Vertex& bottomRight);
+    // The first `vertexCount` vertices (or those `indices` name) drawn into the canvas.
+    bool DrawOwnTriangles(Texture* texture, std::span<const Vertex> vertices,
+                          std::span<const int> indices, std::size_t vertexCount);
     // One SDL copy of `part` (all of it when null) of a picture onto `placed`, tinted; whether
     // SDL drew it.
     bool Copy(const GpuTextureCache::Copy& picture, const SDL_Rect* part, const SDL_Rect& placed,
@@ -76,6 +86,7 @@ private:
     std::unique_ptr<GpuTextureCache> textures;
     TextRenderer text;
     std::optional<PixelRect> clip;
+    PixelCanvas canvas;
     TriangleMesh mesh;
     std::vector<SDL_Vertex> sdlVertices;
     std::vector<Vertex> clipped;

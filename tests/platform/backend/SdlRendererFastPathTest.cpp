@@ -5,7 +5,9 @@
 // renderer drew before it had fast paths. The colours must match; where a tinted see-through
 // picture is blended by SDL's fast blend (which divides by 256 where the tinting blend divides
 // by 255) they may be up to two levels apart. The screen stays opaque everywhere, where the old
-// surface let see-through pictures leave an alpha below 255 in screenshots.
+// surface let see-through pictures leave an alpha below 255 in screenshots. Turned and mirrored
+// pictures, which our own rasteriser draws filtered where SDL's triangles step from texel to
+// texel, are held against the picture worked out at each pixel's centre.
 #include "BackendTestHelpers.h"
 #include "platform/backend/OffscreenBackend.h"
 
@@ -47,6 +49,9 @@ struct Case {
     bool clipCutsUnclipped = false;
     // How many levels a colour channel may be off.
     int tolerance = 0;
+    // A picture turned or mirrored, which SDL's triangles show by whole texels in steps: held
+    // against the picture filtered at each pixel's centre instead (see FilteredDrawing).
+    bool filtered = false;
 };
 
 // Cases print by name in the test list.
@@ -241,13 +246,19 @@ const Case cases[] = {
      {Vec2{48, 5}, Vec2{90, 48}, Vec2{48, 91}, Vec2{6, 48}},
      {},
      white,
-     {}},
+     {},
+     false,
+     2,
+     true},
     {"turned see-through picture",
      Picture::SeeThrough,
      {Vec2{48, 5}, Vec2{90, 48}, Vec2{48, 91}, Vec2{6, 48}},
      {},
      Color(1, 1, 1, 0.7f),
-     {}},
+     {},
+     false,
+     2,
+     true},
     {"turned opaque fill",
      Picture::None,
      {Vec2{48, 5}, Vec2{90, 48}, Vec2{48, 91}, Vec2{6, 48}},
@@ -259,8 +270,57 @@ const Case cases[] = {
      Box(10, 10, 70, 70),
      {1.0f, 0.0f, -1.0f, 1.0f},
      white,
-     {}},
+     {},
+     false,
+     2,
+     true},
 };
+
+// What a picture drawn on a parallelogram shows, worked out pixel by pixel: a pixel whose
+// centre lies inside shows the picture at the texture coordinate there, read between the four
+// nearest texel centres (edges clamped), tinted, and laid over the clear colour by its alpha.
+Texture FilteredDrawing(const Case& c, const Texture& picture) {
+    Texture drawn = MakePicture(side, side, [](int, int) {
+        return Rgba{Byte(clearColour.r), Byte(clearColour.g), Byte(clearColour.b), 255};
+    });
+    const double ax = c.corners[1].x - c.corners[0].x, ay = c.corners[1].y - c.corners[0].y;
+    const double dx = c.corners[3].x - c.corners[0].x, dy = c.corners[3].y - c.corners[0].y;
+    const double determinant = ax * dy - ay * dx;
+    const auto texel = [&](int x, int y, int channel) {
+        x = std::clamp(x, 0, picture.width - 1);
+        y = std::clamp(y, 0, picture.height - 1);
+        return static_cast<double>(PixelAt(picture, x, y)[channel]);
+    };
+    const double tint[4] = {c.colour.r, c.colour.g, c.colour.b, c.colour.a};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double px = x + 0.5 - c.corners[0].x, py = y + 0.5 - c.corners[0].y;
+            const double s = (px * dy - py * dx) / determinant;
+            const double t = (ax * py - ay * px) / determinant;
+            if (s < 0 || s >= 1 || t < 0 || t >= 1) {
+                continue;
+            }
+            const double u = (c.uv.x + s * c.uv.width) * picture.width - 0.5;
+            const double v = (c.uv.y + t * c.uv.height) * picture.height - 0.5;
+            const int u0 = static_cast<int>(std::floor(u)), v0 = static_cast<int>(std::floor(v));
+            const double fu = u - u0, fv = v - v0;
+            double colour[4];
+            for (int k = 0; k < 4; ++k) {
+                const double upper = texel(u0, v0, k) * (1 - fu) + texel(u0 + 1, v0, k) * fu;
+                const double lower =
+                    texel(u0, v0 + 1, k) * (1 - fu) + texel(u0 + 1, v0 + 1, k) * fu;
+                colour[k] = (upper * (1 - fv) + lower * fv) * tint[k];
+            }
+            const double alpha = colour[3] / 255.0;
+            std::uint8_t* out = &drawn.pixels[(std::size_t{side} * y + x) * 4];
+            for (int k = 0; k < 3; ++k) {
+                out[k] = static_cast<std::uint8_t>(
+                    std::lround(colour[k] * alpha + out[k] * (1 - alpha)));
+            }
+        }
+    }
+    return drawn;
+}
 
 class SdlRendererFastPathTest : public testing::TestWithParam<Case> {};
 
@@ -275,7 +335,8 @@ TEST_P(SdlRendererFastPathTest, DrawsWhatSdlDrawsForTheTriangles) {
     if (c.clipCutsUnclipped) {
         drawn.clip.reset();
     }
-    Texture expected = reference.Draw(drawn, picture ? &*picture : nullptr);
+    Texture expected = c.filtered ? FilteredDrawing(c, *picture)
+                                  : reference.Draw(drawn, picture ? &*picture : nullptr);
     if (c.clipCutsUnclipped) {
         const PixelRect& clip = *c.clip;
         for (int y = 0; y < side; ++y) {

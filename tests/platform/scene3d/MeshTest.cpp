@@ -8,8 +8,9 @@
 #include "platform/scene3d/SceneCamera.h"
 #include "platform/scene3d/SceneLighting.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
-#include <set>
+#include <map>
 
 namespace platform {
 namespace {
@@ -133,18 +134,22 @@ TEST_F(MeshDrawingTest, FacesOfABoxShowTheirOwnShadesUnderTheLight) {
     ambient.intensity = 0.2f;
 
     const Texture shot = rig.Shot();
-    std::set<int> shades;
-    for (int y = 48; y < 72; y += 2) {
-        for (int x = 68; x < 92; x += 2) {
+    // Pixels of the box by tone; the background is black.
+    std::map<int, int> shades;
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 160; ++x) {
             const Rgba p = OffscreenRig::PixelAt(shot, x, y);
             EXPECT_NEAR(p[0], p[2], 1)
                 << "a white box under white light stays grey " << x << ", " << y;
-            shades.insert(p[0] / 8);
+            if (p[0] != 0) {
+                ++shades[p[0] / 8];
+            }
         }
     }
-    // Three faces in sight, each its own tone, and none of them the background.
-    EXPECT_GE(shades.size(), 3u);
-    EXPECT_EQ(shades.count(0), 0u);
+    // Three faces in sight, each its own tone over a face's worth of pixels (not just an edge).
+    const auto faces = std::count_if(shades.begin(), shades.end(),
+                                     [](const auto& shade) { return shade.second >= 200; });
+    EXPECT_GE(faces, 3);
     EXPECT_EQ(OffscreenRig::PixelAt(shot, 2, 2), (Rgba{0, 0, 0, 255}));
 
     // A dim light gives a darker box.
