@@ -168,8 +168,8 @@ struct Texels {
         const auto fu = static_cast<std::uint32_t>((u >> 8) & 0xff);
         const auto fv = static_cast<std::uint32_t>((v >> 8) & 0xff);
 #if defined(__SSE2__)
-        // The four channels of both texel pairs in 16-bit lanes: the rows mixed, then the two
-        // texels of the result. Every product and sum stays below 65536.
+        // The four channels of both texel pairs in 16-bit lanes. A mix a * 256 + (b - a) * f is
+        // worked out modulo 65536, which gives it exactly since it lies in 0..65280.
         const __m128i zero = _mm_setzero_si128();
         const __m128i upper =
             _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
@@ -177,21 +177,59 @@ struct Texels {
             _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + width)), zero);
         const __m128i half = _mm_set1_epi16(128);
         const __m128i rows = _mm_srli_epi16(
-            _mm_add_epi16(
-                _mm_add_epi16(_mm_mullo_epi16(upper, _mm_set1_epi16(static_cast<short>(256 - fv))),
-                              _mm_mullo_epi16(lower, _mm_set1_epi16(static_cast<short>(fv)))),
-                half),
+            _mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(upper, 8),
+                                        _mm_mullo_epi16(_mm_sub_epi16(lower, upper),
+                                                        _mm_set1_epi16(static_cast<short>(fv)))),
+                          half),
             8);
-        const __m128i across = _mm_mullo_epi16(
-            rows, _mm_set_epi16(static_cast<short>(fu), static_cast<short>(fu),
-                                static_cast<short>(fu), static_cast<short>(fu),
-                                static_cast<short>(256 - fu), static_cast<short>(256 - fu),
-                                static_cast<short>(256 - fu), static_cast<short>(256 - fu)));
+        const __m128i right = _mm_srli_si128(rows, 8);
         const __m128i mixed = _mm_srli_epi16(
-            _mm_add_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), half), 8);
+            _mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(rows, 8),
+                                        _mm_mullo_epi16(_mm_sub_epi16(right, rows),
+                                                        _mm_set1_epi16(static_cast<short>(fu)))),
+                          half),
+            8);
         return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
 #else
         return Mix(Mix(top[0], top[1], fu), Mix(top[width], top[width + 1], fu), fv);
+#endif
+    }
+
+    // Within for two positions at once (the first in the low half): one pass of the mixing
+    // serves both, which halves most of its work.
+    std::uint64_t WithinTwo(std::int64_t u0, std::int64_t v0, std::int64_t u1,
+                            std::int64_t v1) const {
+#if defined(__SSE2__)
+        const std::uint32_t* a = texels + (v0 >> 16) * width + (u0 >> 16);
+        const std::uint32_t* b = texels + (v1 >> 16) * width + (u1 >> 16);
+        const auto pair = [](const std::uint32_t* at) {
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+        };
+        const __m128i upper = _mm_unpacklo_epi64(pair(a), pair(b));
+        const __m128i lower = _mm_unpacklo_epi64(pair(a + width), pair(b + width));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i half = _mm_set1_epi16(128);
+        // a * 256 + (b - a) * f, modulo 65536 as for Within.
+        const auto mix = [&](__m128i from, __m128i to, __m128i f) {
+            return _mm_srli_epi16(
+                _mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(from, 8),
+                                            _mm_mullo_epi16(_mm_sub_epi16(to, from), f)),
+                              half),
+                8);
+        };
+        const auto weight = [](std::int64_t t) {
+            return _mm_set1_epi16(static_cast<short>((t >> 8) & 0xff));
+        };
+        const __m128i rowsA =
+            mix(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero), weight(v0));
+        const __m128i rowsB =
+            mix(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero), weight(v1));
+        const __m128i across = _mm_unpacklo_epi64(weight(u0), weight(u1));
+        const __m128i mixed =
+            mix(_mm_unpacklo_epi64(rowsA, rowsB), _mm_unpackhi_epi64(rowsA, rowsB), across);
+        return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(mixed, mixed)));
+#else
+        return Within(u0, v0) | (static_cast<std::uint64_t>(Within(u1, v1)) << 32);
 #endif
     }
 
@@ -344,15 +382,20 @@ private:
         for (; i < runFirst; ++i, tu += du, tv += dv) {
             Put(first[i], texels.Clamped(tu, tv), colour);
         }
-        if (plain) {
-            // The common case, an opaque picture untinted.
-            for (; i < runEnd; ++i, tu += du, tv += dv) {
-                first[i] = texels.Within(tu, tv) | 0xff000000u;
+        // Two pixels at a time, then the one left over.
+        for (; i + 1 < runEnd; i += 2, tu += 2 * du, tv += 2 * dv) {
+            const std::uint64_t two = texels.WithinTwo(tu, tv, tu + du, tv + dv);
+            if (plain) {
+                // The common case, an opaque picture untinted.
+                const std::uint64_t opaque = two | 0xff000000ff000000u;
+                std::memcpy(first + i, &opaque, sizeof opaque);
+            } else {
+                Put(first[i], static_cast<std::uint32_t>(two), colour);
+                Put(first[i + 1], static_cast<std::uint32_t>(two >> 32), colour);
             }
-        } else {
-            for (; i < runEnd; ++i, tu += du, tv += dv) {
-                Put(first[i], texels.Within(tu, tv), colour);
-            }
+        }
+        for (; i < runEnd; ++i, tu += du, tv += dv) {
+            Put(first[i], texels.Within(tu, tv), colour);
         }
         for (; i < count; ++i, tu += du, tv += dv) {
             Put(first[i], texels.Clamped(tu, tv), colour);
