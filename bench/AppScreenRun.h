@@ -105,6 +105,8 @@ public:
     platform::Engine& Engine() { return *engine; }
     platform::FrameLoop& Loop() { return *loop; }
     platform::OffscreenBackend& Backend() { return *backend; }
+    // The camera the AR screen looks through.
+    platform::FakeCamera& Camera() { return *services.camera; }
 
 private:
     // What a fresh process has: each run starts as the program does.

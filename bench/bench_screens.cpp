@@ -33,13 +33,17 @@ void DrawOnce(AppScreenRun& run) {
     renderer.EndFrame();
 }
 
+// With `liveCamera`, each frame's camera picture is a new one, as a running camera's is.
 void TimeScreen(benchmark::State& state, const std::string& script,
-                std::vector<std::string> words = {}) {
+                std::vector<std::string> words = {}, bool liveCamera = false) {
     AppScreenRun run(std::move(words));
     run.Play(script);
     DrawOnce(run); // textures sent, text set
     double total = 0.0;
     for (auto _ : state) {
+        if (liveCamera && run.Camera().frame) {
+            run.Camera().frame->MarkChanged();
+        }
         const auto start = std::chrono::steady_clock::now();
         DrawOnce(run);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -121,6 +125,12 @@ void BM_ScreenArTrackedNote(benchmark::State& state) {
     TimeScreen(state, toTrackedNote, {"--start-scene", "MainUI"});
 }
 BENCHMARK(BM_ScreenArTrackedNote)->Unit(benchmark::kMillisecond);
+
+// The same with a new camera picture every frame: its upload and its scaling to the screen.
+void BM_ScreenArTrackedNoteLiveCamera(benchmark::State& state) {
+    TimeScreen(state, toTrackedNote, {"--start-scene", "MainUI"}, true);
+}
+BENCHMARK(BM_ScreenArTrackedNoteLiveCamera)->Unit(benchmark::kMillisecond);
 
 void BM_ScreenArSecurity(benchmark::State& state) {
     TimeScreen(state,
