@@ -115,15 +115,27 @@ std::int64_t ToFixed(float value, float limit) {
     return whole - (fixed < static_cast<double>(whole) ? 1 : 0);
 }
 
-// Two ARGB texels mixed, `f` / 256 of the way from `p` to `q` (0 <= f < 256): red with blue and
-// alpha with green, each pair in one multiplication.
+// Two ARGB texels mixed, `f` / 256 of the way from `p` to `q` (0 <= f < 256) and rounded as
+// MixLanes rounds: red with blue and alpha with green, each pair in one multiplication.
 std::uint32_t Mix(std::uint32_t p, std::uint32_t q, std::uint32_t f) {
     const std::uint32_t keep = 256 - f;
-    const std::uint32_t redBlue = (((p & 0xff00ffu) * keep + (q & 0xff00ffu) * f) >> 8) & 0xff00ffu;
+    const std::uint32_t half = 0x00800080u;
+    const std::uint32_t redBlue =
+        (((p & 0xff00ffu) * keep + (q & 0xff00ffu) * f + half) >> 8) & 0xff00ffu;
     const std::uint32_t alphaGreen =
-        (((p >> 8) & 0xff00ffu) * keep + ((q >> 8) & 0xff00ffu) * f) & 0xff00ff00u;
+        (((p >> 8) & 0xff00ffu) * keep + ((q >> 8) & 0xff00ffu) * f + half) & 0xff00ff00u;
     return redBlue | alphaGreen;
 }
+
+#if defined(__SSE2__)
+// from + (to - from) * f / 256 in every 16-bit lane (0 <= f < 256), rounded: worked out as
+// from * 256 + (to - from) * f modulo 65536, which gives it exactly since it lies in 0..65280.
+__m128i MixLanes(__m128i from, __m128i to, __m128i f) {
+    const __m128i scaled =
+        _mm_add_epi16(_mm_slli_epi16(from, 8), _mm_mullo_epi16(_mm_sub_epi16(to, from), f));
+    return _mm_srli_epi16(_mm_add_epi16(scaled, _mm_set1_epi16(128)), 8);
+}
+#endif
 
 // The texels of a picture, read between texel centres by linear filtering (as SDL's software
 // renderer filters the pictures it stretches), clamped at the picture's edges. Positions are
@@ -168,30 +180,19 @@ struct Texels {
         const auto fu = static_cast<std::uint32_t>((u >> 8) & 0xff);
         const auto fv = static_cast<std::uint32_t>((v >> 8) & 0xff);
 #if defined(__SSE2__)
-        // The four channels of both texel pairs in 16-bit lanes. A mix a * 256 + (b - a) * f is
-        // worked out modulo 65536, which gives it exactly since it lies in 0..65280.
+        // The four channels of both texel pairs in 16-bit lanes: the rows mixed, then the pair.
         const __m128i zero = _mm_setzero_si128();
         const __m128i upper =
             _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
         const __m128i lower =
             _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + width)), zero);
-        const __m128i half = _mm_set1_epi16(128);
-        const __m128i rows = _mm_srli_epi16(
-            _mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(upper, 8),
-                                        _mm_mullo_epi16(_mm_sub_epi16(lower, upper),
-                                                        _mm_set1_epi16(static_cast<short>(fv)))),
-                          half),
-            8);
-        const __m128i right = _mm_srli_si128(rows, 8);
-        const __m128i mixed = _mm_srli_epi16(
-            _mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(rows, 8),
-                                        _mm_mullo_epi16(_mm_sub_epi16(right, rows),
-                                                        _mm_set1_epi16(static_cast<short>(fu)))),
-                          half),
-            8);
+        const __m128i rows = MixLanes(upper, lower, _mm_set1_epi16(static_cast<short>(fv)));
+        const __m128i mixed =
+            MixLanes(rows, _mm_srli_si128(rows, 8), _mm_set1_epi16(static_cast<short>(fu)));
         return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
 #else
-        return Mix(Mix(top[0], top[1], fu), Mix(top[width], top[width + 1], fu), fv);
+        // The rows first, as with SSE2, for the same roundings.
+        return Mix(Mix(top[0], top[width], fv), Mix(top[1], top[width + 1], fv), fu);
 #endif
     }
 
@@ -208,25 +209,16 @@ struct Texels {
         const __m128i upper = _mm_unpacklo_epi64(pair(a), pair(b));
         const __m128i lower = _mm_unpacklo_epi64(pair(a + width), pair(b + width));
         const __m128i zero = _mm_setzero_si128();
-        const __m128i half = _mm_set1_epi16(128);
-        // a * 256 + (b - a) * f, modulo 65536 as for Within.
-        const auto mix = [&](__m128i from, __m128i to, __m128i f) {
-            return _mm_srli_epi16(
-                _mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(from, 8),
-                                            _mm_mullo_epi16(_mm_sub_epi16(to, from), f)),
-                              half),
-                8);
-        };
         const auto weight = [](std::int64_t t) {
             return _mm_set1_epi16(static_cast<short>((t >> 8) & 0xff));
         };
         const __m128i rowsA =
-            mix(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero), weight(v0));
+            MixLanes(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero), weight(v0));
         const __m128i rowsB =
-            mix(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero), weight(v1));
+            MixLanes(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero), weight(v1));
         const __m128i across = _mm_unpacklo_epi64(weight(u0), weight(u1));
         const __m128i mixed =
-            mix(_mm_unpacklo_epi64(rowsA, rowsB), _mm_unpackhi_epi64(rowsA, rowsB), across);
+            MixLanes(_mm_unpacklo_epi64(rowsA, rowsB), _mm_unpackhi_epi64(rowsA, rowsB), across);
         return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(mixed, mixed)));
 #else
         return Within(u0, v0) | (static_cast<std::uint64_t>(Within(u1, v1)) << 32);
@@ -244,7 +236,7 @@ struct Texels {
             texels + std::clamp<std::int64_t>(row + 1, 0, height - 1) * width;
         const auto fu = static_cast<std::uint32_t>((u >> 8) & 0xff);
         const auto fv = static_cast<std::uint32_t>((v >> 8) & 0xff);
-        return Mix(Mix(top[x0], top[x1], fu), Mix(bottom[x0], bottom[x1], fu), fv);
+        return Mix(Mix(top[x0], bottom[x0], fv), Mix(top[x1], bottom[x1], fv), fu);
     }
 };
 
