@@ -6,11 +6,18 @@
 #include "platform/media/Texture.h"
 
 #include <memory>
+#include <utility>
 
 namespace platform {
 
 // What a phone camera shows from top to bottom when its source gives no figure of its own.
 inline constexpr float defaultCameraFieldOfView = 60.0f;
+
+// A picture of a camera's, marked as shown for one frame (Texture::transient).
+inline std::shared_ptr<Texture> CameraPicture(Texture picture) {
+    picture.transient = true;
+    return std::make_shared<Texture>(std::move(picture));
+}
 
 class Camera {
 public:

@@ -32,7 +32,7 @@ void OutlinedCamera::Update() {
         return;
     }
     drawnFrom = latest;
-    drawn = std::make_shared<Texture>(TextureFromMat(DrawOutlines(BgrFromTexture(*latest), now)));
+    drawn = CameraPicture(TextureFromMat(DrawOutlines(BgrFromTexture(*latest), now)));
 }
 
 std::shared_ptr<Texture> OutlinedCamera::LatestFrame() const {

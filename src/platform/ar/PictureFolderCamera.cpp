@@ -54,7 +54,7 @@ void PictureFolderCamera::Update() {
         const std::filesystem::path& path = pictures[next];
         next = (next + 1) % pictures.size();
         try {
-            auto picture = std::make_shared<Texture>(DecodeImage(ReadFile(path)));
+            auto picture = CameraPicture(DecodeImage(ReadFile(path)));
             picture->name = path.filename().string();
             frame = std::move(picture);
             return;

@@ -143,8 +143,7 @@ void SyntheticCamera::Update() {
     SceneLook look;
     look.noiseSigma = 2.0;
     look.blurSigma = 0.6;
-    auto texture =
-        std::make_shared<Texture>(TextureFromMat(RenderScene(background, drawn, look, noise)));
+    auto texture = CameraPicture(TextureFromMat(RenderScene(background, drawn, look, noise)));
     texture->name = "camera";
     frame = std::move(texture);
     visibleCorners.push_back(ProjectCorners(mainNote, picture.size()));

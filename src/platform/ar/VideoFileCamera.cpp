@@ -62,7 +62,7 @@ void VideoFileCamera::Update() {
             return;
         }
     }
-    auto texture = std::make_shared<Texture>(TextureFromMat(picture));
+    auto texture = CameraPicture(TextureFromMat(picture));
     texture->name = "camera";
     frame = std::move(texture);
 }

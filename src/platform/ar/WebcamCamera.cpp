@@ -76,7 +76,7 @@ void WebcamCamera::Capture() {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
         }
-        auto texture = std::make_shared<Texture>(TextureFromMat(picture));
+        auto texture = CameraPicture(TextureFromMat(picture));
         texture->name = "camera";
         std::lock_guard lock(newestMutex);
         newest = std::move(texture);

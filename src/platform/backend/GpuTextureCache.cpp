@@ -72,16 +72,6 @@ std::string Describe(const Texture& texture) {
            std::to_string(texture.height) + ")";
 }
 
-bool AllOpaque(const Texture& texture) {
-    const std::size_t size = static_cast<std::size_t>(texture.width) * texture.height * 4;
-    for (std::size_t i = 3; i < size; i += 4) {
-        if (texture.pixels[i] != 255) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Counts uses of prepared copies, to know which one was used longest ago.
 std::uint64_t NextUse() {
     static std::uint64_t uses = 0;
