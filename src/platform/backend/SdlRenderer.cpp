@@ -1,6 +1,7 @@
 #include "platform/backend/SdlRenderer.h"
 
 #include "platform/backend/ScreenFit.h"
+#include "platform/backend/SoftwareStretch.h"
 #include "platform/backend/SoftwareTriangles.h"
 #include "platform/core/Log.h"
 #include "platform/render/TriangleClip.h"
@@ -423,8 +424,8 @@ bool SdlRenderer::DrawOwnTriangles(Texture* texture, std::span<const Vertex> ver
     }
     // What SDL has queued lands first, as it would have in its own order.
     SDL_RenderFlush(renderer);
-    const PixelRect whole{0, 0, canvas.width, canvas.height};
-    DrawSoftwareTriangles(canvas, clip.value_or(whole), picture ? &*picture : nullptr, triangles,
+    DrawSoftwareTriangles(canvas, clip.value_or(PixelRect{0, 0, canvas.width, canvas.height}),
+                          picture ? &*picture : nullptr, triangles,
                           opaque ? TriangleBlend::Replace : TriangleBlend::Blend);
     return true;
 }
@@ -454,6 +455,16 @@ bool SdlRenderer::DrawUprightRect(Texture* texture, const Vertex& topLeft,
         SetDrawBlend(colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
         return SDL_RenderFillRectF(renderer, &area) == 0;
+    }
+    if (texture->transient && canvas.pixels != nullptr && screenTarget == nullptr &&
+        SameColour(topLeft.color, Color::White()) && AllOpaque(*texture)) {
+        // Shown this frame only: stretched straight onto the screen, never sent to SDL.
+        SDL_RenderFlush(renderer);
+        const UvRect part{topLeft.uv.x, topLeft.uv.y, bottomRight.uv.x - topLeft.uv.x,
+                          bottomRight.uv.y - topLeft.uv.y};
+        DrawStretchedPicture(canvas, clip.value_or(PixelRect{0, 0, canvas.width, canvas.height}),
+                             *texture, part, topLeft.position, bottomRight.position);
+        return true;
     }
     const GpuTextureCache::Copy base = textures->Get(*texture);
     if (!base) {
