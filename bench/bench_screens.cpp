@@ -3,10 +3,12 @@
 // writing a frame's pixels once (a memset of 1080 x 1920 x 4 bytes). And a screenshot of the
 // home screen, beside compressing its pixels once with zlib at the level the encoder uses.
 #include "AppScreenRun.h"
+#include "platform/ar/Camera.h"
 #include "platform/media/ImageDecoding.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <memory>
 #include <vector>
 #include <zlib.h>
 
@@ -42,7 +44,12 @@ void TimeScreen(benchmark::State& state, const std::string& script,
     double total = 0.0;
     for (auto _ : state) {
         if (liveCamera && run.Camera().frame) {
-            run.Camera().frame->MarkChanged();
+            // A camera hands out a new picture each frame and never changes one it handed out;
+            // the frame's update (not timed) puts it behind the scene.
+            platform::Texture picture = *run.Camera().frame;
+            picture.gpu.reset();
+            run.Camera().frame = platform::CameraPicture(std::move(picture));
+            run.Loop().Step();
         }
         const auto start = std::chrono::steady_clock::now();
         DrawOnce(run);
