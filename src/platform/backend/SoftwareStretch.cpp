@@ -1,13 +1,11 @@
 #include "platform/backend/SoftwareStretch.h"
 
+#include "platform/backend/TexelMixing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace platform {
 namespace {
@@ -19,25 +17,7 @@ std::uint32_t ArgbOf(const std::uint8_t* rgba) {
     return ((p & 0xffu) << 16) | ((p >> 16) & 0xffu) | (p & 0xff00ff00u);
 }
 
-// `f` / 256 of the way from `p` to `q` in every channel, rounded (0 <= f < 256).
-std::uint32_t Mix(std::uint32_t p, std::uint32_t q, std::uint32_t f) {
-    const std::uint32_t keep = 256 - f;
-    const std::uint32_t half = 0x00800080u;
-    const std::uint32_t redBlue =
-        (((p & 0xff00ffu) * keep + (q & 0xff00ffu) * f + half) >> 8) & 0xff00ffu;
-    const std::uint32_t alphaGreen =
-        (((p >> 8) & 0xff00ffu) * keep + ((q >> 8) & 0xff00ffu) * f + half) & 0xff00ff00u;
-    return redBlue | alphaGreen;
-}
-
 #if defined(__SSE2__)
-// As Mix in every 16-bit lane: from * 256 + (to - from) * f modulo 65536, which is exact.
-__m128i MixLanes(__m128i from, __m128i to, __m128i f) {
-    const __m128i scaled =
-        _mm_add_epi16(_mm_slli_epi16(from, 8), _mm_mullo_epi16(_mm_sub_epi16(to, from), f));
-    return _mm_srli_epi16(_mm_add_epi16(scaled, _mm_set1_epi16(128)), 8);
-}
-
 // Red and blue of each of two texels in 16-bit lanes swapped: RGBA order to ARGB8888's.
 __m128i SwapRedBlue(__m128i lanes) {
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 0, 1, 2)),

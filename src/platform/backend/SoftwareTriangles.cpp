@@ -1,14 +1,12 @@
 #include "platform/backend/SoftwareTriangles.h"
 
+#include "platform/backend/TexelMixing.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace platform {
 namespace {
@@ -114,28 +112,6 @@ std::int64_t ToFixed(float value, float limit) {
     const auto whole = static_cast<std::int64_t>(fixed);
     return whole - (fixed < static_cast<double>(whole) ? 1 : 0);
 }
-
-// Two ARGB texels mixed, `f` / 256 of the way from `p` to `q` (0 <= f < 256) and rounded as
-// MixLanes rounds: red with blue and alpha with green, each pair in one multiplication.
-std::uint32_t Mix(std::uint32_t p, std::uint32_t q, std::uint32_t f) {
-    const std::uint32_t keep = 256 - f;
-    const std::uint32_t half = 0x00800080u;
-    const std::uint32_t redBlue =
-        (((p & 0xff00ffu) * keep + (q & 0xff00ffu) * f + half) >> 8) & 0xff00ffu;
-    const std::uint32_t alphaGreen =
-        (((p >> 8) & 0xff00ffu) * keep + ((q >> 8) & 0xff00ffu) * f + half) & 0xff00ff00u;
-    return redBlue | alphaGreen;
-}
-
-#if defined(__SSE2__)
-// from + (to - from) * f / 256 in every 16-bit lane (0 <= f < 256), rounded: worked out as
-// from * 256 + (to - from) * f modulo 65536, which gives it exactly since it lies in 0..65280.
-__m128i MixLanes(__m128i from, __m128i to, __m128i f) {
-    const __m128i scaled =
-        _mm_add_epi16(_mm_slli_epi16(from, 8), _mm_mullo_epi16(_mm_sub_epi16(to, from), f));
-    return _mm_srli_epi16(_mm_add_epi16(scaled, _mm_set1_epi16(128)), 8);
-}
-#endif
 
 // The texels of a picture, read between texel centres by linear filtering (as SDL's software
 // renderer filters the pictures it stretches), clamped at the picture's edges. Positions are
