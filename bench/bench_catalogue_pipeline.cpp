@@ -20,11 +20,10 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <fcntl.h>
+#include <cstdlib>
 #include <filesystem>
 #include <simdjson.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -92,7 +91,42 @@ void BM_ReadReadMergeWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadReadMergeWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The tool's peak resident memory (the child's ru_maxrss) against the size of its two inputs.
+// The peak resident memory of a run of `program` alone, through the peak_memory program: a child
+// forked from this benchmark would count the pages this process holds (the documents, the
+// heap of the benchmarks before) in its own peak. Returns 0 when the run fails.
+double PeakBytesOfRun(const char* program, const std::vector<std::string>& arguments) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return 0;
+    }
+    std::vector<char*> argv = {const_cast<char*>(FAJOVIA_PEAK_MEMORY), const_cast<char*>(program)};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], 1);
+        close(pipeEnds[0]);
+        execv(FAJOVIA_PEAK_MEMORY, argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    std::string printed;
+    char buffer[64];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        printed.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return 0;
+    }
+    return std::strtod(printed.c_str(), nullptr);
+}
+
+// The tool's peak resident memory against the size of its two inputs.
 void BM_CatalogueToolMergePeakMemory(benchmark::State& state) {
     testsupport::TempDirectory folder;
     const std::filesystem::path stored = folder.Write("stored.json", StoredDocument());
@@ -100,23 +134,11 @@ void BM_CatalogueToolMergePeakMemory(benchmark::State& state) {
     const double inputBytes = static_cast<double>(StoredDocument().size() + NewDocument().size());
     double peakBytes = 0;
     for (auto _ : state) {
-        const pid_t child = fork();
-        if (child == 0) {
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, 1);
-            dup2(quiet, 2);
-            execl(FAJOVIA_CATALOGUE_TOOL, FAJOVIA_CATALOGUE_TOOL, "merge", stored.c_str(),
-                  incoming.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        peakBytes = PeakBytesOfRun(FAJOVIA_CATALOGUE_TOOL, {"merge", stored, incoming});
+        if (peakBytes <= 0) {
             state.SkipWithError("fajovia-catalogue merge failed");
             return;
         }
-        peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
     }
     state.counters["peak_MB"] = peakBytes / 1e6;
     state.counters["input_MB"] = inputBytes / 1e6;
