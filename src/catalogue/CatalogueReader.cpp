@@ -396,30 +396,31 @@ std::string WithoutTag(const std::string& text) {
 // The parser keeps its buffers for documents up to this size (the shipped one is far smaller).
 constexpr std::size_t keptCapacity = std::size_t{4} << 20;
 
-// One parser per thread, its buffers kept for the next document.
-simdjson::dom::parser& Parser() {
+// One parser per thread and nesting limit, its buffers kept for the next document.
+template <std::size_t depth> simdjson::dom::parser& Parser() {
     thread_local simdjson::dom::parser parser;
-    if (parser.max_depth() != maxDepth &&
-        parser.allocate(std::size_t{1} << 16, maxDepth) != simdjson::SUCCESS) {
+    if (parser.max_depth() != depth &&
+        parser.allocate(std::size_t{1} << 16, depth) != simdjson::SUCCESS) {
         throw CatalogueError("cannot set up the JSON parser");
     }
     return parser;
 }
 
+// A large document's buffers go with it rather than stay with the parser.
+template <class AnyParser> struct ReleaseLarge {
+    AnyParser& parser;
+    ~ReleaseLarge() {
+        if (parser.capacity() > keptCapacity) {
+            parser = AnyParser();
+        }
+    }
+};
+
 // Parses `text` and gives what `fill` makes of its top level, parsing again where a number needs
 // its text.
 template <class Fill> auto ParseAndFill(std::string_view text, Fill fill, bool padded = false) {
-    simdjson::dom::parser& parser = Parser();
-    // A large document's buffers go with it rather than stay with the parser.
-    struct Release {
-        simdjson::dom::parser& parser;
-        std::size_t size;
-        ~Release() {
-            if (size > keptCapacity) {
-                parser = simdjson::dom::parser();
-            }
-        }
-    } release{parser, text.size()};
+    simdjson::dom::parser& parser = Parser<maxDepth>();
+    const ReleaseLarge<simdjson::dom::parser> release{parser};
     element root;
     if (const auto code = parser.parse(text.data(), text.size(), !padded).get(root);
         code != simdjson::SUCCESS) {
@@ -461,10 +462,115 @@ Save FillSave(element root) {
     return save;
 }
 
+// --- Reading a document a value at a time -------------------------------------------------------
+
+// Parsed whole, a document needs about three times its size besides its text (the structural
+// index, the tape and a copy of every string). Walking its top level with the on-demand parser and
+// parsing each bill, and each other top-level value, on its own holds one bill's parse at a time.
+// The walk takes only documents without a fault: at anything else, even a number that needs its
+// text, it gives up and the whole document is parsed, which reads it or names the fault as ever.
+struct NeedsWholeParse {};
+
+void Require(simdjson::error_code code) {
+    if (code != simdjson::SUCCESS) {
+        throw NeedsWholeParse{};
+    }
+}
+
+// The text of a value in the document, with the blanks after it.
+std::string_view ValueText(simdjson::ondemand::value value) {
+    simdjson::ondemand::json_type type;
+    Require(value.type().get(type));
+    std::string_view text;
+    if (type == simdjson::ondemand::json_type::object) {
+        simdjson::ondemand::object fields;
+        Require(value.get_object().get(fields));
+        Require(fields.raw_json().get(text));
+    } else if (type == simdjson::ondemand::json_type::array) {
+        simdjson::ondemand::array entries;
+        Require(value.get_array().get(entries));
+        Require(entries.raw_json().get(text));
+    } else {
+        text = value.raw_json_token();
+    }
+    return text;
+}
+
+// Parses the text of one value of a padded document: what follows it in the document pads it.
+element ParsePiece(simdjson::dom::parser& parser, std::string_view piece) {
+    element root;
+    Require(parser.parse(piece.data(), piece.size(), false).get(root));
+    return root;
+}
+
+Save WalkSave(simdjson::padded_string_view text) {
+    thread_local simdjson::ondemand::parser walker;
+    const ReleaseLarge<simdjson::ondemand::parser> releaseWalker{walker};
+    // Bills lie two levels down and the other values one: with a limit two levels lower than the
+    // document's, no piece passes that would make the document too deep.
+    simdjson::dom::parser& pieces = Parser<maxDepth - 2>();
+    const ReleaseLarge<simdjson::dom::parser> releasePieces{pieces};
+
+    simdjson::ondemand::document document;
+    Require(walker.iterate(text).get(document));
+    simdjson::ondemand::object top;
+    Require(document.get_object().get(top));
+    Save save;
+    for (auto found : top) {
+        simdjson::ondemand::field field;
+        Require(std::move(found).get(field));
+        std::string_view key;
+        Require(field.unescaped_key().get(key));
+        simdjson::ondemand::value value = field.value();
+        simdjson::ondemand::json_type type;
+        Require(value.type().get(type));
+        if (key == "bills" && type == simdjson::ondemand::json_type::array) {
+            simdjson::ondemand::array entries;
+            Require(value.get_array().get(entries));
+            save.bills.clear();
+            for (auto entry : entries) {
+                simdjson::ondemand::object fields;
+                Require(entry.get_object().get(fields));
+                std::string_view billText;
+                Require(fields.raw_json().get(billText));
+                auto bill = std::make_shared<Bill>();
+                ReadBillObject(TopObject(ParsePiece(pieces, billText), "a bill"), *bill);
+                save.bills.push_back(std::move(bill));
+            }
+        } else {
+            // Parsed even when unknown: every value must be valid JSON.
+            const element parsed = ParsePiece(pieces, ValueText(value));
+            if (key == "update_date") {
+                ReadField(key, parsed, save.update_date);
+            } else if (key == "bills") {
+                ReadList(key, parsed, save.bills, ReadBillObject);
+            }
+        }
+    }
+    // Nothing but blanks may follow the top level.
+    const char* after = nullptr;
+    if (document.current_location().get(after) != simdjson::OUT_OF_BOUNDS) {
+        throw NeedsWholeParse{};
+    }
+    return save;
+}
+
+// A document walked value by value, or parsed whole where the walk gives up.
+Save ReadPaddedSave(simdjson::padded_string_view text) {
+    try {
+        return WalkSave(text);
+    } catch (const NeedsWholeParse&) {
+    } catch (const NeedsSecondParse&) {
+    } catch (const NeedsExactFloats&) {
+    } catch (const CatalogueError&) {
+    }
+    return ParseAndFill(std::string_view(text), FillSave, true);
+}
+
 } // namespace
 
 Save ReadSave(std::string_view text) {
-    return ParseAndFill(text, FillSave);
+    return ReadPaddedSave(simdjson::padded_string(text));
 }
 
 Save ReadSaveFile(const std::filesystem::path& path) {
@@ -474,7 +580,7 @@ Save ReadSaveFile(const std::filesystem::path& path) {
         throw std::runtime_error("cannot read " + path.string() + ": " +
                                  simdjson::error_message(code));
     }
-    return ParseAndFill(std::string_view(text), FillSave, true);
+    return ReadPaddedSave(text);
 }
 
 Bill ReadBill(std::string_view text) {

@@ -12,7 +12,8 @@
 // deeper than 64 levels, for a top
 // level that is not an object, for a value of the wrong JSON type, and for a size or coordinate
 // the screens draw with (a bill's width and height, an element's coordX, coordY, width and
-// height) outside 0 to 10000 (the message gives the value's path).
+// height) outside 0 to 10000 (the message gives the value's path). A document without a fault is
+// parsed one bill at a time, so that beside its text it takes little more than its records.
 Save ReadSave(std::string_view text);
 // The same for a file, read straight into the parser's buffer (no copy of the text); a file that
 // cannot be read throws std::runtime_error.

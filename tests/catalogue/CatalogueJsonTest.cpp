@@ -2,10 +2,12 @@
 #include "catalogue/CatalogueError.h"
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/CatalogueWriter.h"
+#include "support/TempDirectory.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -218,6 +220,114 @@ TEST(CatalogueJson, RejectsBadTextsWithAClearMessage) {
         }
     }
     EXPECT_THROW(ReadBill("[]"), CatalogueError);
+}
+
+// The top level is read a value at a time: a fault between or inside those values, or one after
+// a value that does not fit its field, is still found and named.
+TEST(CatalogueJson, RefusesAFaultAnywhereInTheDocument) {
+    const BadText cases[] = {
+        {"no comma between keys", R"({"update_date":"1" "bills":[]})",
+         "invalid JSON: parse error at line 1, column 26"},
+        {"no colon", R"({"update_date" "1"})", "invalid JSON: parse error at line 1, column 18"},
+        {"no comma between bills", R"({"bills":[{} {}]})",
+         "invalid JSON: parse error at line 1, column 14"},
+        {"comma after the last bill", R"({"bills":[{},]})",
+         "invalid JSON: parse error at line 1, column 14"},
+        {"crossed brackets in a bill", R"({"bills":[{"elements":[1}]]})",
+         "invalid JSON: parse error at line 1, column 25"},
+        {"fault in an unknown value", R"({"x":[1 2],"bills":[]})",
+         "invalid JSON: parse error at line 1, column 9"},
+        {"bad literal", R"({"x":tru})", "invalid JSON: parse error at line 1, column 9"},
+        {"bad UTF-8 in an unknown value", "{\"x\":\"\xff\"}", "invalid JSON: parse error"},
+        {"bad UTF-8 in a bill", "{\"bills\":[{\"nameBill\":\"\xc3\"}]}",
+         "invalid JSON: parse error"},
+        {"bad UTF-8 in a key", "{\"bill\xff\":1}", "invalid JSON: parse error"},
+        {"top level not closed", R"({"bills":[{}])",
+         "invalid JSON: parse error at line 1, column 14"},
+        {"closed twice", R"({"bills":[{}]}})", "invalid JSON: parse error at line 1, column 15"},
+        {"comma after the top level", R"({"bills":[{}]},)",
+         "invalid JSON: parse error at line 1, column 15"},
+        {"wrong type before a fault", R"({"bills":[{"idBill":"7"},{} {}]})",
+         "invalid JSON: parse error at line 1, column 29"},
+    };
+    for (const auto& [name, text, message] : cases) {
+        try {
+            ReadSave(text);
+            ADD_FAILURE() << name << ": no error";
+        } catch (const CatalogueError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(message))
+                << name << ": " << error.what();
+        }
+    }
+}
+
+// The depth limit counts every level of the document, wherever the nesting is.
+TEST(CatalogueJson, TakesNestingUpToTheLimitInEveryPlace) {
+    const auto nested = [](int levels) {
+        return std::string(levels, '[') + std::string(levels, ']');
+    };
+    struct Place {
+        const char* name;
+        std::string before;
+        std::string after;
+        int levelsAround;
+    };
+    const Place places[] = {
+        {"top level", R"({"x":)", "}", 1},
+        {"bill", R"({"bills":[{"x":)", "}]}", 3},
+        {"element", R"({"bills":[{"elements":[{"x":)", "}]}]}", 5},
+    };
+    for (const auto& [name, before, after, levelsAround] : places) {
+        const std::string deepest = before + nested(64 - levelsAround) + after;
+        EXPECT_NO_THROW(ReadSave(deepest)) << name;
+        try {
+            ReadSave(before + nested(65 - levelsAround) + after);
+            ADD_FAILURE() << name << ": no error at 65 levels";
+        } catch (const CatalogueError& error) {
+            EXPECT_STREQ(error.what(), "invalid JSON: nested deeper than 64 levels") << name;
+        }
+    }
+}
+
+TEST(CatalogueJson, ALaterTopLevelKeyWinsAndKeysMatchUnescaped) {
+    const Save repeated = ReadSave(R"({"bills":[{"idBill":1}],"update_date":"1",
+        "bills":[{"idBill":2},{"idBill":3}],"update_date":"2"})");
+    EXPECT_EQ(repeated.update_date, "2");
+    ASSERT_EQ(repeated.bills.size(), 2u);
+    EXPECT_EQ(repeated.bills[0]->idBill, 2);
+    EXPECT_EQ(repeated.bills[1]->idBill, 3);
+
+    const Save nulls =
+        ReadSave(R"({"bills":[{"idBill":1}],"update_date":"1","bills":null,"update_date":null})");
+    EXPECT_EQ(nulls.update_date, "1");
+    ASSERT_EQ(nulls.bills.size(), 1u);
+    EXPECT_EQ(nulls.bills[0]->idBill, 1);
+
+    const Save escaped = ReadSave(R"({"bill\u0073":[{"idBill":4}],"update_\u0064ate":"5"})");
+    EXPECT_EQ(escaped.update_date, "5");
+    ASSERT_EQ(escaped.bills.size(), 1u);
+    EXPECT_EQ(escaped.bills[0]->idBill, 4);
+}
+
+TEST(CatalogueJson, ReadsAFileAsItsText) {
+    const testsupport::TempDirectory folder;
+    const Save written =
+        samples::Doc("1605160800000", {samples::FullBill(), samples::B(8, "", "")});
+    const Save read = ReadSaveFile(folder.Write("bills.json", WriteSave(written)));
+    EXPECT_EQ(read.update_date, written.update_date);
+    ASSERT_EQ(read.bills.size(), 2u);
+    ExpectSameBill(*read.bills[0], *written.bills[0]);
+    ExpectSameBill(*read.bills[1], *written.bills[1]);
+
+    const std::string bad = R"({"bills":[{},{"elements":[{"isGif":1}]}]})";
+    try {
+        ReadSaveFile(folder.Write("bad.json", bad));
+        ADD_FAILURE() << "no error";
+    } catch (const CatalogueError& error) {
+        EXPECT_STREQ(error.what(),
+                     "bills[1].elements[0].isGif must be true or false, not a number");
+    }
+    EXPECT_THROW(ReadSaveFile(folder / "missing.json"), std::runtime_error);
 }
 
 TEST(CatalogueJson, ReadsTheServicesBareArrayOfBills) {
