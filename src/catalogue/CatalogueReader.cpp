@@ -477,7 +477,8 @@ void Require(simdjson::error_code code) {
     }
 }
 
-// The text of a value in the document, with the blanks after it.
+// The text of a value in the document, with the blanks after it. The walk moves past the value:
+// one left behind would be skipped over with the rest of its object, unchecked.
 std::string_view ValueText(simdjson::ondemand::value value) {
     simdjson::ondemand::json_type type;
     Require(value.type().get(type));
@@ -492,6 +493,23 @@ std::string_view ValueText(simdjson::ondemand::value value) {
         Require(entries.raw_json().get(text));
     } else {
         text = value.raw_json_token();
+        bool isNull = false;
+        switch (type) {
+        case simdjson::ondemand::json_type::string:
+            Require(value.get_raw_json_string().error());
+            break;
+        case simdjson::ondemand::json_type::number:
+            Require(value.get_number().error());
+            break;
+        case simdjson::ondemand::json_type::boolean:
+            Require(value.get_bool().error());
+            break;
+        default:
+            Require(value.is_null().get(isNull));
+            if (!isNull) {
+                throw NeedsWholeParse{};
+            }
+        }
     }
     return text;
 }
