@@ -128,6 +128,10 @@ struct Texels {
                                                            std::int64_t steps, std::int64_t size) {
         // Inside: 0 <= t + i * step < (size - 1) << 16.
         const std::int64_t high = (size - 1) << 16;
+        const std::int64_t last = t + step * (steps - 1);
+        if (t >= 0 && t < high && last >= 0 && last < high) {
+            return {0, steps}; // most rows: no division
+        }
         if (step == 0) {
             return t >= 0 && t < high ? std::pair<std::int64_t, std::int64_t>{0, steps}
                                       : std::pair<std::int64_t, std::int64_t>{0, 0};
@@ -351,13 +355,16 @@ private:
             Put(first[i], texels.Clamped(tu, tv), colour);
         }
         // Two pixels at a time, then the one left over.
-        for (; i + 1 < runEnd; i += 2, tu += 2 * du, tv += 2 * dv) {
-            const std::uint64_t two = texels.WithinTwo(tu, tv, tu + du, tv + dv);
-            if (plain) {
-                // The common case, an opaque picture untinted.
-                const std::uint64_t opaque = two | 0xff000000ff000000u;
-                std::memcpy(first + i, &opaque, sizeof opaque);
-            } else {
+        if (plain) {
+            // The common case, an opaque picture untinted.
+            for (; i + 1 < runEnd; i += 2, tu += 2 * du, tv += 2 * dv) {
+                const std::uint64_t two =
+                    texels.WithinTwo(tu, tv, tu + du, tv + dv) | 0xff000000ff000000u;
+                std::memcpy(first + i, &two, sizeof two);
+            }
+        } else {
+            for (; i + 1 < runEnd; i += 2, tu += 2 * du, tv += 2 * dv) {
+                const std::uint64_t two = texels.WithinTwo(tu, tv, tu + du, tv + dv);
                 Put(first[i], static_cast<std::uint32_t>(two), colour);
                 Put(first[i + 1], static_cast<std::uint32_t>(two >> 32), colour);
             }
