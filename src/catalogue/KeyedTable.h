@@ -2,11 +2,12 @@
 // recently when a new key is added; the catalogue merge turns tables back into lists by this order.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -74,8 +75,8 @@ public:
     // Makes room for `size` entries without rehashing on the way.
     void Reserve(std::size_t size) {
         slots.reserve(size);
-        if (size > smallSize) {
-            places.reserve(size);
+        if (size > smallSize && size * 2 > index.size()) {
+            Reindex(size);
         }
     }
 
@@ -103,11 +104,11 @@ public:
         if (at == none) {
             return false;
         }
+        if (!index.empty()) {
+            Unindex(key);
+        }
         slots[at].reset();
         freePlaces.push_back(at);
-        if (indexed) {
-            places.erase(key);
-        }
         --count;
         return true;
     }
@@ -133,9 +134,8 @@ public:
         }
         slots.clear();
         freePlaces.clear();
-        places.clear();
+        index.clear();
         count = 0;
-        indexed = false;
         return values;
     }
 
@@ -150,10 +150,27 @@ private:
     // hash table (the merge builds two per bill).
     static constexpr std::size_t smallSize = 16;
 
+    // Larger tables find a key's place through an open-addressing index of place + 1 (0: free),
+    // kept at most half full: one flat array instead of a node per key.
+    std::size_t HomeOf(const Key& key) const {
+        const std::uint64_t mixed = static_cast<std::uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(mixed >> (64 - indexBits));
+    }
+    std::size_t Next(std::size_t bucket) const { return (bucket + 1) & (index.size() - 1); }
+
+    // The bucket holding `key`, or the free one where it would go.
+    std::size_t BucketOf(const Key& key) const {
+        std::size_t bucket = HomeOf(key);
+        while (index[bucket] != 0 && slots[index[bucket] - 1]->first != key) {
+            bucket = Next(bucket);
+        }
+        return bucket;
+    }
+
     std::size_t PlaceOf(const Key& key) const {
-        if (indexed) {
-            const auto found = places.find(key);
-            return found == places.end() ? none : found->second;
+        if (!index.empty()) {
+            const std::size_t entry = index[BucketOf(key)];
+            return entry == 0 ? none : entry - 1;
         }
         for (std::size_t at = 0; at < slots.size(); ++at) {
             if (slots[at] && slots[at]->first == key) {
@@ -163,26 +180,51 @@ private:
         return none;
     }
 
+    // Sizes the index for `size` keys and enters every occupied place.
+    void Reindex(std::size_t size) {
+        indexBits = 1;
+        while ((std::size_t{1} << indexBits) < size * 2) {
+            ++indexBits;
+        }
+        index.assign(std::size_t{1} << indexBits, 0);
+        for (std::size_t at = 0; at < slots.size(); ++at) {
+            if (slots[at]) {
+                index[BucketOf(slots[at]->first)] = at + 1;
+            }
+        }
+    }
+
+    // Takes `key` out of the index, moving later entries of its run back so that no lookup
+    // stops early at the freed bucket.
+    void Unindex(const Key& key) {
+        std::size_t freed = BucketOf(key);
+        for (std::size_t bucket = Next(freed); index[bucket] != 0; bucket = Next(bucket)) {
+            const std::size_t home = HomeOf(slots[index[bucket] - 1]->first);
+            // The entry may move back unless its home lies after the freed bucket, circularly.
+            const bool homeAfterFreed =
+                freed <= bucket ? freed < home && home <= bucket : freed < home || home <= bucket;
+            if (!homeAfterFreed) {
+                index[freed] = index[bucket];
+                freed = bucket;
+            }
+        }
+        index[freed] = 0;
+    }
+
     void Place(Key key, Value value) {
         std::size_t at = slots.size();
         if (!freePlaces.empty()) {
             at = freePlaces.back();
             freePlaces.pop_back();
-            slots[at].emplace(key, std::move(value));
+            slots[at].emplace(std::move(key), std::move(value));
         } else {
-            slots.emplace_back(std::in_place, key, std::move(value));
+            slots.emplace_back(std::in_place, std::move(key), std::move(value));
         }
         ++count;
-        if (indexed) {
-            places.emplace(std::move(key), at);
+        if (!index.empty() && count * 2 <= index.size()) {
+            index[BucketOf(slots[at]->first)] = at + 1;
         } else if (slots.size() > smallSize) {
-            indexed = true;
-            places.reserve(slots.capacity());
-            for (std::size_t i = 0; i < slots.size(); ++i) {
-                if (slots[i]) {
-                    places.emplace(slots[i]->first, i);
-                }
-            }
+            Reindex(std::max(count, slots.capacity()));
         }
     }
 
@@ -190,6 +232,6 @@ private:
     std::vector<std::size_t> freePlaces; // most recently freed last
     std::size_t count = 0;
     // Built once the table outgrows smallSize places.
-    bool indexed = false;
-    std::unordered_map<Key, std::size_t, Hash> places;
+    std::vector<std::uint32_t> index;
+    int indexBits = 0;
 };
