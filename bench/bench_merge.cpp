@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueMerge.h"
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/CatalogueWriter.h"
+#include "catalogue/DroppedRecords.h"
 #include "platform/core/Log.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,8 @@ Save MakeCatalogue(const std::string& date, bool changed) {
     return benchsupport::MakeLargeCatalogue(date, changed, false);
 }
 
+// The call as the app makes it: the records the merge drops are freed on the reclaim worker,
+// which is waited for outside the timing so that no iteration overlaps the one before.
 void BM_MergeCatalogue(benchmark::State& state) {
     const platform::LogSink previous =
         platform::SetLogSink([](platform::LogKind, std::string_view) {});
@@ -30,6 +33,7 @@ void BM_MergeCatalogue(benchmark::State& state) {
         benchmark::DoNotOptimize(stored->bills.data());
         // Freeing the merged catalogue is the next load's business, not the merge's.
         state.PauseTiming();
+        WaitForReclaim();
         stored.reset();
         state.ResumeTiming();
     }
@@ -37,6 +41,28 @@ void BM_MergeCatalogue(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * billCount);
 }
 BENCHMARK(BM_MergeCatalogue)->Unit(benchmark::kMillisecond);
+
+// The same call plus the wait until the worker has freed every record the merge dropped: the
+// whole work the merge causes, on either thread.
+void BM_MergeCatalogueAndReclaim(benchmark::State& state) {
+    const platform::LogSink previous =
+        platform::SetLogSink([](platform::LogKind, std::string_view) {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto stored = std::make_unique<Save>(MakeCatalogue("1605160800000", false));
+        Save incoming = MakeCatalogue("1700000000000", true);
+        state.ResumeTiming();
+        MergeCatalogue(*stored, std::move(incoming));
+        benchmark::DoNotOptimize(stored->bills.data());
+        WaitForReclaim();
+        state.PauseTiming();
+        stored.reset();
+        state.ResumeTiming();
+    }
+    platform::SetLogSink(previous);
+    state.SetItemsProcessed(state.iterations() * billCount);
+}
+BENCHMARK(BM_MergeCatalogueAndReclaim)->Unit(benchmark::kMillisecond);
 
 // The fold alone: the records the merge drops (withdrawn bills, the new bills' own fields,
 // replaced elements) are still held by the caller, so their freeing is left out.
@@ -57,6 +83,7 @@ void BM_MergeCatalogueWithoutFreeing(benchmark::State& state) {
         MergeCatalogue(*stored, std::move(incoming));
         benchmark::DoNotOptimize(stored->bills.data());
         state.PauseTiming();
+        WaitForReclaim();
         stored.reset();
         held.clear();
         heldElements.clear();

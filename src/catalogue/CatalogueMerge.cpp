@@ -3,29 +3,40 @@
 #include "catalogue/CatalogueDate.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/CatalogueReader.h"
+#include "catalogue/DroppedRecords.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// The stored record keeps its own infoUV, isActive and elements.
-void CopyBillFields(Bill& to, const Bill& from) {
-    to.nameBill = from.nameBill;
+// The stored record keeps its own infoUV, isActive and elements. With `take` the texts change
+// places instead of being copied: `from` is dropped by the merge, and its old texts with it.
+void CopyBillFields(Bill& to, Bill& from, bool take) {
+    const auto text = [take](std::string& into, std::string& value) {
+        if (take) {
+            into.swap(value);
+        } else {
+            into = value;
+        }
+    };
+    text(to.nameBill, from.nameBill);
     to.denomination = from.denomination;
-    to.releaseDate = from.releaseDate;
-    to.family = from.family;
-    to.material = from.material;
-    to.urlImgFront = from.urlImgFront;
-    to.urlImgBack = from.urlImgBack;
-    to.urlImgUv = from.urlImgUv;
+    text(to.releaseDate, from.releaseDate);
+    text(to.family, from.family);
+    text(to.material, from.material);
+    text(to.urlImgFront, from.urlImgFront);
+    text(to.urlImgBack, from.urlImgBack);
+    text(to.urlImgUv, from.urlImgUv);
     to.width = from.width;
     to.height = from.height;
-    to.infoFront = from.infoFront;
-    to.infoBack = from.infoBack;
+    text(to.infoFront, from.infoFront);
+    text(to.infoBack, from.infoBack);
     to.hasRA = from.hasRA;
-    to.updateDate = from.updateDate;
+    text(to.updateDate, from.updateDate);
     to.isLocal = from.isLocal;
 }
 
@@ -52,11 +63,13 @@ void CheckUniqueElements(const Bill& bill) {
 // Active new elements replace or join the stored ones whole; inactive ones remove theirs. The
 // stored list is worked on in place as its keyed view would be: a removed element leaves its
 // place empty, and an added one takes the place emptied most recently, else goes last.
-void MergeElements(Bill& stored, const Bill& incoming) {
+// `emptied` is the caller's, so that one list serves every bill.
+void MergeElements(Bill& stored, const Bill& incoming, std::vector<std::size_t>& emptied,
+                   DroppedRecords& dropped) {
     CheckUniqueElements(incoming);
     CheckUniqueElements(stored);
     std::vector<std::shared_ptr<Element>>& places = stored.elements;
-    std::vector<std::size_t> emptied;
+    emptied.clear();
     const auto placeOf = [&places](std::int32_t id) {
         for (std::size_t at = 0; at < places.size(); ++at) {
             if (places[at] && places[at]->idElement == id) {
@@ -65,15 +78,19 @@ void MergeElements(Bill& stored, const Bill& incoming) {
         }
         return places.size();
     };
+    // A bill added just above merges into itself: `element` may then be one of `places`.
     for (const auto& element : incoming.elements) {
         const std::size_t at = placeOf(element->idElement);
         if (!element->isActive) {
             if (at < places.size()) {
-                places[at].reset();
+                dropped.Add(std::move(places[at]));
                 emptied.push_back(at);
             }
         } else if (at < places.size()) {
-            places[at] = element;
+            if (places[at] != element) {
+                std::shared_ptr<Element> replaced = std::exchange(places[at], element);
+                dropped.Add(std::move(replaced));
+            }
         } else if (!emptied.empty()) {
             places[emptied.back()] = element;
             emptied.pop_back();
@@ -103,16 +120,19 @@ void CheckMergeable(const Save& stored) {
 }
 
 void MergeCatalogue(Save& stored, Save incoming) {
-    const BillTable incomingView = incoming.CreateDictionaryBill();
+    incoming.CreateDictionaryBill(); // throws on a repeated idBill
     const std::int64_t storedDate = ParseDate(stored.update_date);
     platform::Log("update_date_save json memoria" + std::to_string(storedDate));
     platform::Log("save.update_date json localapp" + incoming.update_date);
     const std::int64_t resultDate = std::max(storedDate, ParseDate(incoming.update_date));
 
     BillTable storedView = stored.CreateDictionaryBill();
+    DroppedRecords dropped;
+    std::vector<std::size_t> emptied;
     // Counted, not named one by one: a large catalogue would flood the log.
     std::size_t changedBills = 0;
-    for (const auto& [id, bill] : incomingView) {
+    for (const std::shared_ptr<Bill>& bill : incoming.bills) {
+        const std::int32_t id = bill->idBill;
         if (ParseDate(bill->updateDate) >= storedDate) {
             ++changedBills;
             if (!bill->isActive) {
@@ -120,7 +140,8 @@ void MergeCatalogue(Save& stored, Save incoming) {
                 continue;
             }
             if (std::shared_ptr<Bill>* present = storedView.Find(id)) {
-                CopyBillFields(**present, *bill);
+                // A record the caller still holds keeps its texts.
+                CopyBillFields(**present, *bill, bill.use_count() == 1);
             } else {
                 storedView.TryAdd(id, bill);
             }
@@ -128,12 +149,14 @@ void MergeCatalogue(Save& stored, Save incoming) {
         // Elements merge whatever the bill's date, also into a bill added just above.
         if (std::shared_ptr<Bill>* present = storedView.Find(id);
             present && !bill->elements.empty()) {
-            MergeElements(**present, *bill);
+            MergeElements(**present, *bill, emptied, dropped);
         }
     }
     platform::Log("bills changed since the stored date: " + std::to_string(changedBills));
-    stored.bills = std::move(storedView).TakeValues();
+    dropped.AddAll(std::exchange(stored.bills, std::move(storedView).TakeValues()));
     stored.update_date = std::to_string(resultDate);
+    dropped.AddAll(std::move(incoming.bills));
+    ReclaimLater(std::move(dropped));
 }
 
 void MergeCatalogueText(Save& stored, std::string_view newJson) {

@@ -2,10 +2,13 @@
 
 #include "CatalogueSamples.h"
 #include "catalogue/CatalogueError.h"
+#include "catalogue/DroppedRecords.h"
+#include "platform/media/Texture.h"
 #include "support/LogCapture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -209,6 +212,70 @@ TEST_F(CatalogueMerge, ReadsTheNewDocumentFromText) {
     const std::string before = Summary(stored);
     EXPECT_THROW(MergeCatalogueText(stored, "{\"bills\": ["), CatalogueError);
     EXPECT_EQ(Summary(stored), before);
+}
+
+// Texts move out of a new record only when nobody else holds it; one the caller keeps is copied.
+TEST_F(CatalogueMerge, TakesTextsOnlyFromRecordsNobodyElseHolds) {
+    for (const bool callerHolds : {false, true}) {
+        Save stored = Doc("100", {B(7, "100", "old", {El(1, "keep")})});
+        std::shared_ptr<Bill> incoming = samples::FullBill();
+        incoming->isActive = true;
+        incoming->elements = {El(1, "new")};
+        const std::weak_ptr<Bill> watched = incoming;
+        const std::shared_ptr<Bill> held = callerHolds ? incoming : nullptr;
+        Save document = Doc("200", {std::move(incoming)});
+        MergeCatalogue(stored, std::move(document));
+        WaitForReclaim();
+
+        const std::shared_ptr<const Bill> full = samples::FullBill();
+        const Bill& merged = *stored.bills[0];
+        EXPECT_EQ(merged.nameBill, full->nameBill) << callerHolds;
+        EXPECT_EQ(merged.infoFront, full->infoFront) << callerHolds;
+        EXPECT_EQ(merged.urlImgUv, full->urlImgUv) << callerHolds;
+        EXPECT_EQ(merged.updateDate, full->updateDate) << callerHolds;
+        EXPECT_EQ(Summary(stored), "200 | 7:Billete de 20[1=new]") << callerHolds;
+        if (callerHolds) {
+            EXPECT_EQ(held->nameBill, full->nameBill);
+            EXPECT_EQ(held->infoFront, full->infoFront);
+            EXPECT_EQ(held->infoBack, full->infoBack);
+            EXPECT_EQ(held->updateDate, full->updateDate);
+            ASSERT_EQ(held->elements.size(), 1u);
+            EXPECT_EQ(held->elements[0]->descriptionElement, "new");
+        } else {
+            EXPECT_TRUE(watched.expired()); // freed once the worker is done
+        }
+    }
+}
+
+std::shared_ptr<platform::Texture> Picture() {
+    return std::make_shared<platform::Texture>();
+}
+
+// Dropped records are freed off the calling thread, but their pictures are let go of at once,
+// on it; records a screen still holds stay whole, picture included.
+TEST_F(CatalogueMerge, LetsGoOfDroppedRecordsAndTheirPicturesOnTheCallingThread) {
+    Save stored = Stored();
+    stored.bills[0]->frontTexture = Picture();
+    const std::weak_ptr<platform::Texture> droppedPicture = stored.bills[0]->frontTexture;
+    const std::weak_ptr<Bill> dropped = stored.bills[0];
+    const std::shared_ptr<Bill> shown = stored.bills[1];
+    shown->frontTexture = Picture();
+    const std::weak_ptr<platform::Texture> shownPicture = shown->frontTexture;
+    stored.bills[2]->elements = {El(30, "old"), El(31, "held")};
+    const std::weak_ptr<Element> replaced = stored.bills[2]->elements[0];
+    const std::shared_ptr<Element> heldElement = stored.bills[2]->elements[1];
+
+    MergeCatalogue(stored, Doc("200", {B(1, "150", "A", {}, false), B(2, "150", "B", {}, false),
+                                       B(3, "150", "C", {El(30, "c0"), El(31, "c1")})}));
+    EXPECT_TRUE(droppedPicture.expired());
+    EXPECT_EQ(Summary(stored), "200 | 3:C![30=c0,31=c1]");
+    WaitForReclaim();
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_TRUE(replaced.expired());
+    EXPECT_EQ(shown->frontTexture, shownPicture.lock());
+    EXPECT_NE(shown->frontTexture, nullptr);
+    EXPECT_EQ(shown->nameBill, "B");
+    EXPECT_EQ(heldElement->descriptionElement, "held");
 }
 
 } // namespace
