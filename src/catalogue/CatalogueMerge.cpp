@@ -63,8 +63,9 @@ void CheckUniqueElements(const Bill& bill) {
 // Active new elements replace or join the stored ones whole; inactive ones remove theirs. The
 // stored list is worked on in place as its keyed view would be: a removed element leaves its
 // place empty, and an added one takes the place emptied most recently, else goes last.
-// `emptied` is the caller's, so that one list serves every bill.
-void MergeElements(Bill& stored, const Bill& incoming, std::vector<std::size_t>& emptied,
+// With `take` the new elements move out of `incoming`, which the merge drops. `emptied` is the
+// caller's, so that one list serves every bill.
+void MergeElements(Bill& stored, Bill& incoming, bool take, std::vector<std::size_t>& emptied,
                    DroppedRecords& dropped) {
     CheckUniqueElements(incoming);
     CheckUniqueElements(stored);
@@ -79,7 +80,10 @@ void MergeElements(Bill& stored, const Bill& incoming, std::vector<std::size_t>&
         return places.size();
     };
     // A bill added just above merges into itself: `element` may then be one of `places`.
-    for (const auto& element : incoming.elements) {
+    const auto placed = [take](std::shared_ptr<Element>& element) {
+        return take ? std::move(element) : element;
+    };
+    for (auto& element : incoming.elements) {
         const std::size_t at = placeOf(element->idElement);
         if (!element->isActive) {
             if (at < places.size()) {
@@ -88,18 +92,74 @@ void MergeElements(Bill& stored, const Bill& incoming, std::vector<std::size_t>&
             }
         } else if (at < places.size()) {
             if (places[at] != element) {
-                std::shared_ptr<Element> replaced = std::exchange(places[at], element);
+                std::shared_ptr<Element> replaced = std::exchange(places[at], placed(element));
                 dropped.Add(std::move(replaced));
             }
         } else if (!emptied.empty()) {
-            places[emptied.back()] = element;
+            places[emptied.back()] = placed(element);
             emptied.pop_back();
         } else {
-            places.push_back(element);
+            places.push_back(placed(element));
         }
     }
     std::erase(places, nullptr);
 }
+
+// The stored bill list worked on in place as its keyed view would be, like a bill's elements
+// above. The bills it removes are kept with their places, so that a failed merge can put the
+// list back as it was.
+class StoredBills {
+public:
+    explicit StoredBills(Save& stored)
+        : bills(stored.bills), placeOf(stored.PlacesOfBills()), originalSize(bills.size()) {}
+
+    Bill* Find(std::int32_t id) {
+        const std::size_t* at = placeOf.Find(id);
+        return at ? bills[*at].get() : nullptr;
+    }
+
+    void Remove(std::int32_t id) {
+        if (const std::size_t* at = placeOf.Find(id)) {
+            removed.emplace_back(*at, std::move(bills[*at]));
+            emptied.push_back(*at);
+            placeOf.Remove(id);
+        }
+    }
+
+    void Add(const std::shared_ptr<Bill>& bill) {
+        std::size_t at = bills.size();
+        if (emptied.empty()) {
+            bills.push_back(bill);
+        } else {
+            at = emptied.back();
+            emptied.pop_back();
+            bills[at] = bill;
+        }
+        placeOf.TryAdd(bill->idBill, at);
+    }
+
+    // Closes the places left empty and hands the removed bills over.
+    void Finish(DroppedRecords& dropped) {
+        std::erase(bills, nullptr);
+        for (auto& [at, bill] : removed) {
+            dropped.Add(std::move(bill));
+        }
+    }
+
+    void Restore() {
+        bills.resize(originalSize);
+        for (auto& [at, bill] : removed) {
+            bills[at] = std::move(bill);
+        }
+    }
+
+private:
+    std::vector<std::shared_ptr<Bill>>& bills;
+    KeyedTable<std::int32_t, std::size_t> placeOf;
+    std::size_t originalSize;
+    std::vector<std::size_t> emptied; // most recently emptied last
+    std::vector<std::pair<std::size_t, std::shared_ptr<Bill>>> removed;
+};
 
 } // namespace
 
@@ -120,40 +180,45 @@ void CheckMergeable(const Save& stored) {
 }
 
 void MergeCatalogue(Save& stored, Save incoming) {
-    incoming.CreateDictionaryBill(); // throws on a repeated idBill
+    incoming.PlacesOfBills(); // throws on a repeated idBill
     const std::int64_t storedDate = ParseDate(stored.update_date);
     platform::Log("update_date_save json memoria" + std::to_string(storedDate));
     platform::Log("save.update_date json localapp" + incoming.update_date);
     const std::int64_t resultDate = std::max(storedDate, ParseDate(incoming.update_date));
 
-    BillTable storedView = stored.CreateDictionaryBill();
+    StoredBills storedBills(stored);
     DroppedRecords dropped;
     std::vector<std::size_t> emptied;
     // Counted, not named one by one: a large catalogue would flood the log.
     std::size_t changedBills = 0;
-    for (const std::shared_ptr<Bill>& bill : incoming.bills) {
-        const std::int32_t id = bill->idBill;
-        if (ParseDate(bill->updateDate) >= storedDate) {
-            ++changedBills;
-            if (!bill->isActive) {
-                storedView.Remove(id);
-                continue;
+    try {
+        for (const std::shared_ptr<Bill>& bill : incoming.bills) {
+            const std::int32_t id = bill->idBill;
+            if (ParseDate(bill->updateDate) >= storedDate) {
+                ++changedBills;
+                if (!bill->isActive) {
+                    storedBills.Remove(id);
+                    continue;
+                }
+                if (Bill* present = storedBills.Find(id)) {
+                    // A record the caller still holds keeps its texts.
+                    CopyBillFields(*present, *bill, bill.use_count() == 1);
+                } else {
+                    storedBills.Add(bill);
+                }
             }
-            if (std::shared_ptr<Bill>* present = storedView.Find(id)) {
-                // A record the caller still holds keeps its texts.
-                CopyBillFields(**present, *bill, bill.use_count() == 1);
-            } else {
-                storedView.TryAdd(id, bill);
+            // Elements merge whatever the bill's date, also into a bill added just above; a
+            // record only this document holds and that was not added is dropped after.
+            if (Bill* present = storedBills.Find(id); present && !bill->elements.empty()) {
+                MergeElements(*present, *bill, bill.use_count() == 1, emptied, dropped);
             }
         }
-        // Elements merge whatever the bill's date, also into a bill added just above.
-        if (std::shared_ptr<Bill>* present = storedView.Find(id);
-            present && !bill->elements.empty()) {
-            MergeElements(**present, *bill, emptied, dropped);
-        }
+    } catch (...) {
+        storedBills.Restore();
+        throw;
     }
     platform::Log("bills changed since the stored date: " + std::to_string(changedBills));
-    dropped.AddAll(std::exchange(stored.bills, std::move(storedView).TakeValues()));
+    storedBills.Finish(dropped);
     stored.update_date = std::to_string(resultDate);
     dropped.AddAll(std::move(incoming.bills));
     ReclaimLater(std::move(dropped));

@@ -6,6 +6,7 @@
 #include "catalogue/Bill.h"
 #include "catalogue/KeyedTable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ struct Save {
 
     // The bills keyed by idBill, in list order; throws CatalogueError on a repeated id.
     BillTable CreateDictionaryBill() const;
+    // The place of each bill in `bills` by idBill, with the same checks, sharing no record.
+    KeyedTable<std::int32_t, std::size_t> PlacesOfBills() const;
 
     std::string ToString() const;
 };

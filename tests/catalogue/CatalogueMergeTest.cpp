@@ -278,4 +278,16 @@ TEST_F(CatalogueMerge, LetsGoOfDroppedRecordsAndTheirPicturesOnTheCallingThread)
     EXPECT_EQ(heldElement->descriptionElement, "held");
 }
 
+// The list is put back as it was also after bills were removed and others took their places.
+TEST_F(CatalogueMerge, AFailedMergePutsBackTheBillsItRemovedAndAdded) {
+    Save stored = Stored();
+    const std::vector<std::shared_ptr<Bill>> billsBefore = stored.bills;
+    const std::string summaryBefore = Summary(stored);
+    EXPECT_THROW(MergeCatalogue(stored, Doc("200", {B(1, "150", "A", {}, false), B(5, "150", "E"),
+                                                    B(6, "150", "F"), B(2, "soon", "x")})),
+                 CatalogueError);
+    EXPECT_EQ(stored.bills, billsBefore);
+    EXPECT_EQ(Summary(stored), summaryBefore);
+}
+
 } // namespace
