@@ -91,8 +91,12 @@ void MergeElements(Bill& stored, Bill& incoming, bool take, std::vector<std::siz
                 emptied.push_back(at);
             }
         } else if (at < places.size()) {
-            if (places[at] != element) {
-                std::shared_ptr<Element> replaced = std::exchange(places[at], placed(element));
+            if (places[at] == element) {
+                // the bill merging into itself
+            } else if (take) {
+                places[at].swap(element); // the replaced one leaves with the dropped new bill
+            } else {
+                std::shared_ptr<Element> replaced = std::exchange(places[at], element);
                 dropped.Add(std::move(replaced));
             }
         } else if (!emptied.empty()) {
@@ -138,12 +142,14 @@ public:
         placeOf.TryAdd(bill->idBill, at);
     }
 
-    // Closes the places left empty and hands the removed bills over.
+    // Closes the places left empty and hands the removed bills over, with the tables.
     void Finish(DroppedRecords& dropped) {
         std::erase(bills, nullptr);
         for (auto& [at, bill] : removed) {
             dropped.Add(std::move(bill));
         }
+        dropped.Keep(std::move(placeOf));
+        dropped.Keep(std::move(removed));
     }
 
     void Restore() {

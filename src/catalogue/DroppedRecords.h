@@ -20,6 +20,13 @@ struct DroppedRecords {
     void Add(std::shared_ptr<Element> element);
     // The same for each bill of `list`, whose storage goes with them.
     void AddAll(std::vector<std::shared_ptr<Bill>> list);
+
+    // Working storage the merge is done with, freed with the records: letting go of a large
+    // block makes the allocator sort every small block freed before it.
+    template <class Storage> void Keep(Storage storage) {
+        kept.push_back(std::make_shared<Storage>(std::move(storage)));
+    }
+    std::vector<std::shared_ptr<void>> kept;
 };
 
 // Hands the records to the worker and returns at once; without a worker they are freed here.
