@@ -9,6 +9,8 @@
 
 struct Element {
     std::int32_t idElement = 0;
+    // Beside the id: a merge reads both of tens of thousands of elements, one memory line each.
+    bool isActive = false;
     float coordX = 0;
     float coordY = 0;
     float height = 0;
@@ -20,7 +22,6 @@ struct Element {
     bool isDesign = false;
     bool isRightLock = false;
     bool isGif = false;
-    bool isActive = false;
     std::string updateDate;
     ElementType elementType;
 
