@@ -19,69 +19,39 @@ Save MakeCatalogue(const std::string& date, bool changed) {
     return benchsupport::MakeLargeCatalogue(date, changed, false);
 }
 
-// The call as the app makes it: the records the merge drops are freed on the reclaim worker,
-// which is waited for outside the timing so that no iteration overlaps the one before.
-void BM_MergeCatalogue(benchmark::State& state) {
-    const platform::LogSink previous =
-        platform::SetLogSink([](platform::LogKind, std::string_view) {});
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto stored = std::make_unique<Save>(MakeCatalogue("1605160800000", false));
-        Save incoming = MakeCatalogue("1700000000000", true);
-        state.ResumeTiming();
-        MergeCatalogue(*stored, std::move(incoming));
-        benchmark::DoNotOptimize(stored->bills.data());
-        // Freeing the merged catalogue is the next load's business, not the merge's.
-        state.PauseTiming();
-        WaitForReclaim();
-        stored.reset();
-        state.ResumeTiming();
-    }
-    platform::SetLogSink(previous);
-    state.SetItemsProcessed(state.iterations() * billCount);
-}
-BENCHMARK(BM_MergeCatalogue)->Unit(benchmark::kMillisecond);
+// How a merge benchmark treats the records the merge drops.
+enum class Dropped {
+    Reclaimed,          // freed on the reclaim worker, not waited for in the timing
+    ReclaimedAndWaited, // the same, with the wait for the worker timed
+    HeldByTheCaller,    // still held, so that nothing is freed
+};
 
-// The same call plus the wait until the worker has freed every record the merge dropped: the
-// whole work the merge causes, on either thread.
-void BM_MergeCatalogueAndReclaim(benchmark::State& state) {
+// Merges a changed 10,000-bill catalogue into a stored one, the catalogues made and the merged one
+// freed outside the timing (freeing it is the next load's business, not the merge's). The worker
+// is waited for before the next round, so that no round overlaps the one before.
+void TimeMerges(benchmark::State& state, Dropped dropped) {
     const platform::LogSink previous =
         platform::SetLogSink([](platform::LogKind, std::string_view) {});
     for (auto _ : state) {
         state.PauseTiming();
         auto stored = std::make_unique<Save>(MakeCatalogue("1605160800000", false));
         Save incoming = MakeCatalogue("1700000000000", true);
-        state.ResumeTiming();
-        MergeCatalogue(*stored, std::move(incoming));
-        benchmark::DoNotOptimize(stored->bills.data());
-        WaitForReclaim();
-        state.PauseTiming();
-        stored.reset();
-        state.ResumeTiming();
-    }
-    platform::SetLogSink(previous);
-    state.SetItemsProcessed(state.iterations() * billCount);
-}
-BENCHMARK(BM_MergeCatalogueAndReclaim)->Unit(benchmark::kMillisecond);
-
-// The fold alone: the records the merge drops (withdrawn bills, the new bills' own fields,
-// replaced elements) are still held by the caller, so their freeing is left out.
-void BM_MergeCatalogueWithoutFreeing(benchmark::State& state) {
-    const platform::LogSink previous =
-        platform::SetLogSink([](platform::LogKind, std::string_view) {});
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto stored = std::make_unique<Save>(MakeCatalogue("1605160800000", false));
-        Save incoming = MakeCatalogue("1700000000000", true);
-        std::vector<std::shared_ptr<Bill>> held = stored->bills;
-        held.insert(held.end(), incoming.bills.begin(), incoming.bills.end());
+        std::vector<std::shared_ptr<Bill>> held;
         std::vector<std::shared_ptr<Element>> heldElements;
-        for (const auto& bill : held) {
-            heldElements.insert(heldElements.end(), bill->elements.begin(), bill->elements.end());
+        if (dropped == Dropped::HeldByTheCaller) {
+            held = stored->bills;
+            held.insert(held.end(), incoming.bills.begin(), incoming.bills.end());
+            for (const auto& bill : held) {
+                heldElements.insert(heldElements.end(), bill->elements.begin(),
+                                    bill->elements.end());
+            }
         }
         state.ResumeTiming();
         MergeCatalogue(*stored, std::move(incoming));
         benchmark::DoNotOptimize(stored->bills.data());
+        if (dropped == Dropped::ReclaimedAndWaited) {
+            WaitForReclaim();
+        }
         state.PauseTiming();
         WaitForReclaim();
         stored.reset();
@@ -91,6 +61,25 @@ void BM_MergeCatalogueWithoutFreeing(benchmark::State& state) {
     }
     platform::SetLogSink(previous);
     state.SetItemsProcessed(state.iterations() * billCount);
+}
+
+// The call as the app makes it.
+void BM_MergeCatalogue(benchmark::State& state) {
+    TimeMerges(state, Dropped::Reclaimed);
+}
+BENCHMARK(BM_MergeCatalogue)->Unit(benchmark::kMillisecond);
+
+// The call plus the wait until the worker has freed every record the merge dropped: the whole
+// work the merge causes, on either thread.
+void BM_MergeCatalogueAndReclaim(benchmark::State& state) {
+    TimeMerges(state, Dropped::ReclaimedAndWaited);
+}
+BENCHMARK(BM_MergeCatalogueAndReclaim)->Unit(benchmark::kMillisecond);
+
+// The fold alone: the records the merge drops (withdrawn bills, the new bills' own fields,
+// replaced elements) are still held by the caller, so their freeing is left out.
+void BM_MergeCatalogueWithoutFreeing(benchmark::State& state) {
+    TimeMerges(state, Dropped::HeldByTheCaller);
 }
 BENCHMARK(BM_MergeCatalogueWithoutFreeing)->Unit(benchmark::kMillisecond);
 

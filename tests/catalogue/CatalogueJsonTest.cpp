@@ -159,6 +159,20 @@ struct BadText {
     std::string message;
 };
 
+// Each text is refused by `read` with an error starting with its message.
+template <std::size_t count, class Read>
+void ExpectRefusals(const BadText (&cases)[count], Read read) {
+    for (const auto& [name, text, message] : cases) {
+        try {
+            read(text);
+            ADD_FAILURE() << name << ": no error";
+        } catch (const CatalogueError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(message))
+                << name << ": " << error.what();
+        }
+    }
+}
+
 TEST(CatalogueJson, RejectsBadTextsWithAClearMessage) {
     const BadText cases[] = {
         {"not JSON", "{\"bills\": [", "invalid JSON: parse error at line 1, column 12"},
@@ -210,15 +224,7 @@ TEST(CatalogueJson, RejectsBadTextsWithAClearMessage) {
          "invalid JSON: nested deeper than 64 levels"},
         {"trailing text", R"({"bills":[]} {})", "invalid JSON: parse error at line 1, column 14"},
     };
-    for (const auto& [name, text, message] : cases) {
-        try {
-            ReadSave(text);
-            ADD_FAILURE() << name << ": no error";
-        } catch (const CatalogueError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with(message))
-                << name << ": " << error.what();
-        }
-    }
+    ExpectRefusals(cases, ReadSave);
     EXPECT_THROW(ReadBill("[]"), CatalogueError);
 }
 
@@ -254,15 +260,7 @@ TEST(CatalogueJson, RefusesAFaultAnywhereInTheDocument) {
         {"wrong type before a fault", R"({"bills":[{"idBill":"7"},{} {}]})",
          "invalid JSON: parse error at line 1, column 29"},
     };
-    for (const auto& [name, text, message] : cases) {
-        try {
-            ReadSave(text);
-            ADD_FAILURE() << name << ": no error";
-        } catch (const CatalogueError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with(message))
-                << name << ": " << error.what();
-        }
-    }
+    ExpectRefusals(cases, ReadSave);
 }
 
 // The depth limit counts every level of the document, wherever the nesting is.
@@ -351,15 +349,7 @@ TEST(CatalogueJson, ReadsTheServicesBareArrayOfBills) {
         {"bad field", R"([{"elements":[{"isGif":"yes"}]}])",
          "bills[0].elements[0].isGif must be true or false, not a string"},
     };
-    for (const auto& [name, text, message] : cases) {
-        try {
-            ReadBillArray(text);
-            ADD_FAILURE() << name << ": no error";
-        } catch (const CatalogueError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with(message))
-                << name << ": " << error.what();
-        }
-    }
+    ExpectRefusals(cases, ReadBillArray);
 }
 
 TEST(CatalogueJson, RefusesToWriteWhatCouldNotBeReadBack) {
