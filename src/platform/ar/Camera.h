@@ -29,10 +29,11 @@ public:
     virtual void Stop() = 0;
     virtual bool IsRunning() const = 0;
 
-    virtual bool HasTorch() const = 0;
+    // A source without a torch (a file, a folder, a drawn scene) keeps these as they are.
+    virtual bool HasTorch() const { return false; }
     // Ignored by a device without a torch.
-    virtual void SetTorch(bool on) = 0;
-    virtual bool TorchOn() const = 0;
+    virtual void SetTorch(bool) {}
+    virtual bool TorchOn() const { return false; }
 
     // Called by the frame loop once per frame on the main thread, before anyone reads the
     // picture: a source that plays pictures steps to its next one, a live camera takes the

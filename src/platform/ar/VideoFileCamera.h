@@ -22,9 +22,6 @@ public:
     bool Start() override;
     void Stop() override;
     bool IsRunning() const override { return running; }
-    bool HasTorch() const override { return false; }
-    void SetTorch(bool) override {}
-    bool TorchOn() const override { return false; }
     void Update() override;
     std::shared_ptr<Texture> LatestFrame() const override { return running ? frame : nullptr; }
 
