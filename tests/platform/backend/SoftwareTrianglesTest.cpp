@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -173,6 +174,29 @@ TEST(SoftwareTrianglesTest, ShowsTheTexelUnderEachPixelAndTheEdgeBeyondThePictur
     EXPECT_EQ(beyond.At(0, 0), texels[0]);
     EXPECT_EQ(beyond.At(63, 63), texels[size * size - 1]);
     EXPECT_EQ(beyond.At(63, 0), texels[size - 1]);
+}
+
+// Corners of different colours blend across the triangle: each pixel shows the corners' colours
+// weighted by how near it lies to each.
+TEST(SoftwareTrianglesTest, CornerColoursBlendAcrossTheTriangle) {
+    Canvas canvas;
+    const std::vector<Vertex> triangle{At(0, 0, Color(1, 0, 0)), At(64, 0, Color(0, 1, 0)),
+                                       At(0, 64, Color(0, 0, 1))};
+    DrawSoftwareTriangles(canvas.View(), wholeCanvas, nullptr, triangle, TriangleBlend::Replace);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{40, 10}, std::pair{10, 40},
+                               std::pair{20, 20}, std::pair{62, 0}}) {
+        const float px = x + 0.5f;
+        const float py = y + 0.5f;
+        const int expected[3] = {static_cast<int>(std::lround((1 - px / 64 - py / 64) * 255)),
+                                 static_cast<int>(std::lround(px / 64 * 255)),
+                                 static_cast<int>(std::lround(py / 64 * 255))};
+        const std::uint32_t pixel = canvas.At(x, y);
+        const int seen[3] = {static_cast<int>((pixel >> 16) & 0xff),
+                             static_cast<int>((pixel >> 8) & 0xff), static_cast<int>(pixel & 0xff)};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(seen[k], expected[k], 1) << x << "," << y << " channel " << k;
+        }
+    }
 }
 
 TEST(SoftwareTrianglesTest, AShrunkPictureIsDrawnFromTheHalvingNearestItsSizeOnScreen) {
