@@ -105,8 +105,9 @@ void BuildSplashScreen(platform::Scene& scene) {
     std::vector<platform::SpriteSource> part1 = FrameNames("Part1", 12);
     std::vector<platform::SpriteSource> part2 = FrameNames("Part2", 30);
     std::vector<platform::SpriteSource> part3 = FrameNames("Part3", 12);
-    platform::Image& display1 =
-        scenekit::MakeImage(animation, "Parte1", Place::Fill(), part1.front().Get());
+    // Its first frame is decoded only for a start that plays it, like the backdrop.
+    platform::Image& display1 = scenekit::MakeImage(
+        animation, "Parte1", Place::Fill(), plays ? part1.front().Get() : platform::Sprite{});
     platform::Text& progress =
         scenekit::MakeText(animation, "Progreso", Place::At({0.5f, 0}, {0, -70}, {600, 110}),
                            "Actualizando", 60, Color::White());
