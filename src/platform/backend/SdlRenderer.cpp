@@ -2,6 +2,7 @@
 
 #include "platform/backend/ScreenFit.h"
 #include "platform/backend/SoftwareStretch.h"
+#include "platform/backend/SoftwareText.h"
 #include "platform/backend/SoftwareTriangles.h"
 #include "platform/core/Log.h"
 #include "platform/render/TriangleClip.h"
@@ -561,14 +562,16 @@ bool SdlRenderer::DrawText(std::string_view content, const TextStyle& style,
     }
     float width = Distance(corners[0], corners[1]);
     float height = Distance(corners[0], corners[3]);
-    TextRenderer::Rendered rendered =
-        text.Render(content, style.fontSize, style.bold, style.lineSpacing,
-                    style.wrap ? width : 0.0f, HorizontalOf(style.alignment));
-    if (!rendered.texture) {
+    const float wrapWidth = style.wrap ? width : 0.0f;
+    // Laid out first and painted only once it is known to show: a long text scrolled out of
+    // its panel costs its layout, not its picture.
+    const Vec2 size = text.Measure(content, style.fontSize, style.bold, style.lineSpacing,
+                                   wrapWidth, HorizontalOf(style.alignment));
+    const TextRenderer::PictureSize picture = TextRenderer::PictureOf(size);
+    if (picture.width <= 0 || picture.height <= 0) {
         return false;
     }
     // The text's box in the rectangle's own pixels, placed by the alignment.
-    Vec2 size = rendered.size;
     float left = 0.0f;
     float top = 0.0f;
     switch (HorizontalOf(style.alignment)) {
@@ -597,7 +600,6 @@ bool SdlRenderer::DrawText(std::string_view content, const TextStyle& style,
         left = std::round(corners[0].x + left) - corners[0].x;
         top = std::round(corners[0].y + top) - corners[0].y;
     }
-    const Texture& picture = *rendered.texture;
     float right = left + static_cast<float>(picture.width);
     float bottom = top + static_cast<float>(picture.height);
     float x0 = left;
@@ -633,6 +635,32 @@ bool SdlRenderer::DrawText(std::string_view content, const TextStyle& style,
     }
     if (!Reaches(min, max)) {
         return false;
+    }
+    const TextRenderer::Rendered rendered =
+        text.Render(content, style.fontSize, style.bold, style.lineSpacing, wrapWidth,
+                    HorizontalOf(style.alignment));
+    if (!rendered.texture) {
+        return false;
+    }
+    const bool translated = upright && corners[1].x > corners[0].x && corners[3].y > corners[0].y &&
+                            corners[2].x == corners[1].x && corners[2].y == corners[3].y;
+    if (translated && canvas.pixels != nullptr && screenTarget == nullptr) {
+        // Onto the offscreen screen at whole pixels: the pixels whose centres the shown part
+        // covers, with the texels under them.
+        SDL_RenderFlush(renderer);
+        const auto centre = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+        const int pictureLeft = static_cast<int>(std::lround(corners[0].x + left));
+        const int pictureTop = static_cast<int>(std::lround(corners[0].y + top));
+        const int shownLeft = centre(min.x);
+        const int shownTop = centre(min.y);
+        const PixelRect from{shownLeft - pictureLeft, shownTop - pictureTop,
+                             centre(max.x) - shownLeft, centre(max.y) - shownTop};
+        const SDL_Color colour = ToSdl(style.color);
+        DrawTextPicture(canvas, clip.value_or(PixelRect{0, 0, canvas.width, canvas.height}),
+                        *rendered.texture, from, shownLeft, shownTop,
+                        std::uint32_t{colour.a} << 24 | std::uint32_t{colour.r} << 16 |
+                            std::uint32_t{colour.g} << 8 | colour.b);
+        return true;
     }
     const Vertex vertices[4] = {
         {placed[0], style.color, {uv.x, uv.y}},

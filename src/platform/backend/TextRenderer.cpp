@@ -140,10 +140,14 @@ TextRenderer::Entry& TextRenderer::Lookup(std::string_view text, int fontSize, b
     return entries.front();
 }
 
+TextRenderer::PictureSize TextRenderer::PictureOf(Vec2 size) {
+    return {std::min(static_cast<int>(std::ceil(size.x)), maxTextureSide),
+            std::min(static_cast<int>(std::ceil(size.y)), maxTextureSide)};
+}
+
 void TextRenderer::Paint(Entry& entry, TTF_Font* font) {
     entry.rendered = true;
-    int width = std::min(static_cast<int>(std::ceil(entry.size.x)), maxTextureSide);
-    int height = std::min(static_cast<int>(std::ceil(entry.size.y)), maxTextureSide);
+    const auto [width, height] = PictureOf(entry.size);
     if (font == nullptr || width <= 0 || height <= 0) {
         return;
     }

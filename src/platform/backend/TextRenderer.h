@@ -45,6 +45,13 @@ public:
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
+    // The pixels of a rendered text's picture, for its laid-out `size`.
+    struct PictureSize {
+        int width = 0;
+        int height = 0;
+    };
+    static PictureSize PictureOf(Vec2 size);
+
     // Widest line by the height of all lines; `wrapWidth` <= 0 means no wrapping.
     Vec2 Measure(std::string_view text, int fontSize, bool bold, float lineSpacing, float wrapWidth,
                  HorizontalAlignment alignment = HorizontalAlignment::Left);
