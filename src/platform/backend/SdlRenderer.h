@@ -3,7 +3,8 @@
 // TextRenderer, and read-back. On a software renderer an upright rectangle (a UI picture, a
 // note facing the camera, a text) is drawn as a plain fill or a copy of a picture kept at its
 // size on screen, and opaque drawing skips blending: the same pixels, many times faster. Drawing
-// into memory, other triangles go to our own rasteriser (SoftwareTriangles).
+// into memory, other triangles go to our own rasteriser (SoftwareTriangles) and upright text is
+// blended straight from its picture (SoftwareText).
 #pragma once
 
 #include "platform/backend/GpuTextureCache.h"
