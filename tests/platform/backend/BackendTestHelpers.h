@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,31 @@ inline int CountPixels(const platform::Texture& picture, int x0, int y0, int x1,
         }
     }
     return count;
+}
+
+// The first pixel of `seen` that differs from `expected` (of the same size) by more than
+// `tolerance` in a colour or is not opaque, and how many do; "" when none does.
+inline std::string Differences(const platform::Texture& seen, const platform::Texture& expected,
+                               int tolerance) {
+    int count = 0;
+    std::ostringstream first;
+    for (int y = 0; y < seen.height; ++y) {
+        for (int x = 0; x < seen.width; ++x) {
+            const Rgba a = PixelAt(seen, x, y);
+            const Rgba b = PixelAt(expected, x, y);
+            bool differs = a[3] != 255;
+            for (int channel = 0; channel < 3; ++channel) {
+                differs = differs || std::abs(a[channel] - b[channel]) > tolerance;
+            }
+            if (differs && count++ == 0) {
+                first << "at " << x << "," << y << ": " << a[0] << " " << a[1] << " " << a[2] << " "
+                      << a[3] << " instead of " << b[0] << " " << b[1] << " " << b[2] << " "
+                      << b[3];
+            }
+        }
+    }
+    return count == 0 ? std::string()
+                      : std::to_string(count) + " pixels differ, first " + first.str();
 }
 
 } // namespace backendtest

@@ -17,13 +17,13 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace platform {
 namespace {
 
+using backendtest::Differences;
 using backendtest::MakePicture;
 using backendtest::PixelAt;
 using backendtest::Rgba;
@@ -140,32 +140,6 @@ private:
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
 };
-
-// The first pixel that differs by more than `tolerance` in a colour or is not opaque and how
-// many do, or "" when none does.
-std::string Differences(const Texture& seen, const Texture& expected, int tolerance) {
-    int count = 0;
-    std::ostringstream first;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const Rgba a = PixelAt(seen, x, y);
-            const Rgba b = PixelAt(expected, x, y);
-            bool differs = a[3] != 255;
-            for (int channel = 0; channel < 3; ++channel) {
-                differs = differs || std::abs(a[channel] - b[channel]) > tolerance;
-            }
-            if (differs) {
-                if (count++ == 0) {
-                    first << "at " << x << "," << y << ": " << a[0] << " " << a[1] << " " << a[2]
-                          << " " << a[3] << " instead of " << b[0] << " " << b[1] << " " << b[2]
-                          << " " << b[3];
-                }
-            }
-        }
-    }
-    return count == 0 ? std::string()
-                      : std::to_string(count) + " pixels differ, first " + first.str();
-}
 
 const Color white = Color::White();
 

@@ -6,16 +6,16 @@
 #include "platform/backend/OffscreenBackend.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 namespace platform {
 namespace {
 
+using backendtest::CountPixels;
+using backendtest::Differences;
 using backendtest::PixelAt;
 using backendtest::Rgba;
 
@@ -99,26 +99,11 @@ TEST_P(SoftwareTextTest, ShowsWhatSdlShowsForTheTintedPicture) {
     const Texture own = Drawn(c, true);
     const Texture sdl = Drawn(c, false);
     const Rgba clear = PixelAt(sdl, screenWidth - 1, screenHeight - 1);
-    int inked = 0;
-    int differing = 0;
-    std::ostringstream first;
-    for (int y = 0; y < screenHeight; ++y) {
-        for (int x = 0; x < screenWidth; ++x) {
-            const Rgba a = PixelAt(own, x, y);
-            const Rgba b = PixelAt(sdl, x, y);
-            inked += b != clear ? 1 : 0;
-            bool differs = a[3] != 255;
-            for (int channel = 0; channel < 3; ++channel) {
-                differs = differs || std::abs(a[channel] - b[channel]) > 2;
-            }
-            if (differs && differing++ == 0) {
-                first << x << "," << y << ": " << a[0] << " " << a[1] << " " << a[2]
-                      << " instead of " << b[0] << " " << b[1] << " " << b[2];
-            }
-        }
-    }
-    EXPECT_GT(inked, 20) << "the case shows no text";
-    EXPECT_EQ(differing, 0) << "first at " << first.str();
+    EXPECT_GT(CountPixels(sdl, 0, 0, screenWidth, screenHeight,
+                          [&clear](const Rgba& pixel) { return pixel != clear; }),
+              20)
+        << "the case shows no text";
+    EXPECT_EQ(Differences(own, sdl, 2), "");
 }
 
 TEST(SoftwareText, ATextOutsideTheClipIsLaidOutButNotPainted) {
