@@ -107,9 +107,17 @@ TextRenderer::Entry& TextRenderer::Lookup(std::string_view text, int fontSize, b
     int width = std::isfinite(wrapWidth) && wrapWidth >= 1.0f
                     ? static_cast<int>(std::min(wrapWidth, 1.0e6f))
                     : -1;
-    Key key{
-        std::string(text), fontSize, bold, static_cast<int>(std::lround(spacing * 1000.0f)), width,
-        alignment};
+    const int spacingThousandths = static_cast<int>(std::lround(spacing * 1000.0f));
+    // The text asked for last (a draw measures, then renders) is found without copying its key.
+    if (!entries.empty()) {
+        const Key& last = entries.front().key;
+        if (last.fontSize == fontSize && last.bold == bold &&
+            last.lineSpacingThousandths == spacingThousandths && last.wrapWidth == width &&
+            last.alignment == alignment && last.text == text) {
+            return entries.front();
+        }
+    }
+    Key key{std::string(text), fontSize, bold, spacingThousandths, width, alignment};
     auto found = index.find(key);
     if (found != index.end()) {
         entries.splice(entries.begin(), entries, found->second);
