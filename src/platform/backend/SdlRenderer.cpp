@@ -328,7 +328,7 @@ bool SdlRenderer::Submit(Texture* texture, std::span<const Vertex> vertices,
             return DrawUprightRect(texture, *(*rect)[0], *(*rect)[1]);
         }
     }
-    if (canvas.pixels != nullptr && screenTarget == nullptr) {
+    if (DrawsIntoCanvas()) {
         return DrawOwnTriangles(texture, vertices, indices, vertexCount);
     }
     if (texture != nullptr && !IsUprightQuad(vertices, indices)) {
@@ -423,12 +423,19 @@ bool SdlRenderer::DrawOwnTriangles(Texture* texture, std::span<const Vertex> ver
         }
         opaque = opaque && copy.opaque;
     }
-    // What SDL has queued lands first, as it would have in its own order.
-    SDL_RenderFlush(renderer);
-    DrawSoftwareTriangles(canvas, clip.value_or(PixelRect{0, 0, canvas.width, canvas.height}),
-                          picture ? &*picture : nullptr, triangles,
+    DrawSoftwareTriangles(canvas, CanvasAfterQueued(), picture ? &*picture : nullptr, triangles,
                           opaque ? TriangleBlend::Replace : TriangleBlend::Blend);
     return true;
+}
+
+bool SdlRenderer::DrawsIntoCanvas() const {
+    return canvas.pixels != nullptr && screenTarget == nullptr;
+}
+
+PixelRect SdlRenderer::CanvasAfterQueued() {
+    // What SDL has queued lands first, as it would have in its own order.
+    SDL_RenderFlush(renderer);
+    return clip.value_or(PixelRect{0, 0, canvas.width, canvas.height});
 }
 
 bool SdlRenderer::Reaches(Vec2 min, Vec2 max) const {
@@ -457,14 +464,13 @@ bool SdlRenderer::DrawUprightRect(Texture* texture, const Vertex& topLeft,
         SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
         return SDL_RenderFillRectF(renderer, &area) == 0;
     }
-    if (texture->transient && canvas.pixels != nullptr && screenTarget == nullptr &&
-        SameColour(topLeft.color, Color::White()) && AllOpaque(*texture)) {
+    if (texture->transient && DrawsIntoCanvas() && SameColour(topLeft.color, Color::White()) &&
+        AllOpaque(*texture)) {
         // Shown this frame only: stretched straight onto the screen, never sent to SDL.
-        SDL_RenderFlush(renderer);
         const UvRect part{topLeft.uv.x, topLeft.uv.y, bottomRight.uv.x - topLeft.uv.x,
                           bottomRight.uv.y - topLeft.uv.y};
-        DrawStretchedPicture(canvas, clip.value_or(PixelRect{0, 0, canvas.width, canvas.height}),
-                             *texture, part, topLeft.position, bottomRight.position);
+        DrawStretchedPicture(canvas, CanvasAfterQueued(), *texture, part, topLeft.position,
+                             bottomRight.position);
         return true;
     }
     const GpuTextureCache::Copy base = textures->Get(*texture);
@@ -644,10 +650,9 @@ bool SdlRenderer::DrawText(std::string_view content, const TextStyle& style,
     }
     const bool translated = upright && corners[1].x > corners[0].x && corners[3].y > corners[0].y &&
                             corners[2].x == corners[1].x && corners[2].y == corners[3].y;
-    if (translated && canvas.pixels != nullptr && screenTarget == nullptr) {
+    if (translated && DrawsIntoCanvas()) {
         // Onto the offscreen screen at whole pixels: the pixels whose centres the shown part
         // covers, with the texels under them.
-        SDL_RenderFlush(renderer);
         const auto centre = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
         const int pictureLeft = static_cast<int>(std::lround(corners[0].x + left));
         const int pictureTop = static_cast<int>(std::lround(corners[0].y + top));
@@ -656,8 +661,7 @@ bool SdlRenderer::DrawText(std::string_view content, const TextStyle& style,
         const PixelRect from{shownLeft - pictureLeft, shownTop - pictureTop,
                              centre(max.x) - shownLeft, centre(max.y) - shownTop};
         const SDL_Color colour = ToSdl(style.color);
-        DrawTextPicture(canvas, clip.value_or(PixelRect{0, 0, canvas.width, canvas.height}),
-                        *rendered.texture, from, shownLeft, shownTop,
+        DrawTextPicture(canvas, CanvasAfterQueued(), *rendered.texture, from, shownLeft, shownTop,
                         std::uint32_t{colour.a} << 24 | std::uint32_t{colour.r} << 16 |
                             std::uint32_t{colour.g} << 8 | colour.b);
         return true;

@@ -70,6 +70,11 @@ private:
     // Fill or copy for two triangles that make an upright rectangle (software renderer only),
     // telling whether SDL drew it.
     bool DrawUprightRect(Texture* texture, const Vertex& topLeft, const Vertex& bottomRight);
+    // Whether drawing goes straight into the offscreen screen's pixels (see DrawOwnTrianglesInto)
+    // rather than through SDL.
+    bool DrawsIntoCanvas() const;
+    // Lets what SDL has queued land on the canvas, then gives the part of it drawing may touch.
+    PixelRect CanvasAfterQueued();
     // The first `vertexCount` vertices (or those `indices` name) drawn into the canvas.
     bool DrawOwnTriangles(Texture* texture, std::span<const Vertex> vertices,
                           std::span<const int> indices, std::size_t vertexCount);
