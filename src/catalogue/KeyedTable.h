@@ -147,7 +147,7 @@ public:
 private:
     static constexpr std::size_t none = static_cast<std::size_t>(-1);
     // Up to this many places a key is looked for along the slots: a bill's few elements need no
-    // hash table (the merge builds two per bill).
+    // index.
     static constexpr std::size_t smallSize = 16;
 
     // Larger tables find a key's place through an open-addressing index of place + 1 (0: free),

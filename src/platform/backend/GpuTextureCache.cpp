@@ -165,6 +165,15 @@ void Tint(SDL_Surface& surface, SDL_Color tint) {
     }
 }
 
+// The picture's RGBA bytes as the rasteriser's ARGB8888 texels.
+std::vector<std::uint32_t> TexelsOf(const Texture& texture) {
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(texture.width) *
+                                      static_cast<std::size_t>(texture.height));
+    SDL_ConvertPixels(texture.width, texture.height, SDL_PIXELFORMAT_RGBA32, texture.pixels.data(),
+                      texture.width * 4, gpuPixelFormat, texels.data(), texture.width * 4);
+    return texels;
+}
+
 GpuCopy* FindCopy(Texture& texture, const std::shared_ptr<int>& life) {
     if (!texture.gpu) {
         return nullptr;
@@ -318,9 +327,7 @@ std::optional<TexelGrid> GpuTextureCache::Texels(Texture& texture, int level) {
     int width = texture.width;
     int height = texture.height;
     if (level == 0 && full.empty()) {
-        full.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, texture.pixels.data(), width * 4,
-                          gpuPixelFormat, full.data(), width * 4);
+        full = TexelsOf(texture);
     }
     // Each halving from the one before; the first from the picture itself, in its own texels.
     std::vector<std::uint32_t> fromPicture;
@@ -331,10 +338,7 @@ std::optional<TexelGrid> GpuTextureCache::Texels(Texture& texture, int level) {
         if (copy->levels[static_cast<std::size_t>(k)].empty()) {
             const std::vector<std::uint32_t>* source = &before;
             if (before.empty()) {
-                fromPicture.resize(static_cast<std::size_t>(width) *
-                                   static_cast<std::size_t>(height));
-                SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, texture.pixels.data(),
-                                  width * 4, gpuPixelFormat, fromPicture.data(), width * 4);
+                fromPicture = TexelsOf(texture);
                 source = &fromPicture;
             }
             copy->levels[static_cast<std::size_t>(k)] =
