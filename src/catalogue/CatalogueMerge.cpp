@@ -40,6 +40,18 @@ void CopyBillFields(Bill& to, Bill& from, bool take) {
     to.isLocal = from.isLocal;
 }
 
+// The fields a stored record keeps whatever a newer record says: with CopyBillFields's, every
+// field of a bill but its idBill, which both records share.
+void SwapKeptFields(Bill& a, Bill& b) {
+    a.infoUV.swap(b.infoUV);
+    std::swap(a.isActive, b.isActive);
+    a.elements.swap(b.elements);
+    a.frontTexture.swap(b.frontTexture);
+    a.backTextureName.swap(b.backTextureName);
+    a.uvTextureName.swap(b.uvTextureName);
+    std::swap(a.index, b.index);
+}
+
 // Throws as the keyed views do when two elements of `bill` share an idElement. A bill has a few
 // elements: comparing each with those before it costs less than a table.
 void CheckUniqueElements(const Bill& bill) {
@@ -122,6 +134,20 @@ public:
         return at ? bills[*at].get() : nullptr;
     }
 
+    // Takes the new version of the stored bill with its id in, when nobody else holds either
+    // record: the new record takes the place and the fields the stored one keeps, so that its
+    // texts need not change places one by one. Returns the stored record, which now holds the
+    // new elements and leaves with the merge's dropped records. Otherwise returns nullptr.
+    Bill* Exchange(const std::shared_ptr<Bill>& bill) {
+        const std::size_t* at = placeOf.Find(bill->idBill);
+        if (!at || bill.use_count() != 1 || bills[*at].use_count() != 1) {
+            return nullptr;
+        }
+        Bill& previous = *exchanged.emplace_back(*at, std::exchange(bills[*at], bill)).second;
+        SwapKeptFields(previous, *bill);
+        return &previous;
+    }
+
     void Remove(std::int32_t id) {
         if (const std::size_t* at = placeOf.Find(id)) {
             removed.emplace_back(*at, std::move(bills[*at]));
@@ -148,13 +174,25 @@ public:
         for (auto& [at, bill] : removed) {
             dropped.Add(std::move(bill));
         }
+        for (auto& [at, bill] : exchanged) {
+            dropped.Add(std::move(bill));
+        }
         dropped.Keep(std::move(placeOf));
         dropped.Keep(std::move(removed));
+        dropped.Keep(std::move(exchanged));
     }
 
+    // The list as it was; a stored record taken out by Exchange comes back with the new values,
+    // as if they had been copied into it.
     void Restore() {
         bills.resize(originalSize);
         for (auto& [at, bill] : removed) {
+            bills[at] = std::move(bill);
+        }
+        for (auto& [at, bill] : exchanged) {
+            Bill& newer = *bills[at];
+            SwapKeptFields(*bill, newer);
+            CopyBillFields(*bill, newer, true);
             bills[at] = std::move(bill);
         }
     }
@@ -165,6 +203,7 @@ private:
     std::size_t originalSize;
     std::vector<std::size_t> emptied; // most recently emptied last
     std::vector<std::pair<std::size_t, std::shared_ptr<Bill>>> removed;
+    std::vector<std::pair<std::size_t, std::shared_ptr<Bill>>> exchanged; // the stored records
 };
 
 } // namespace
@@ -200,23 +239,31 @@ void MergeCatalogue(Save& stored, Save incoming) {
     try {
         for (const std::shared_ptr<Bill>& bill : incoming.bills) {
             const std::int32_t id = bill->idBill;
+            // The record holding the new elements: the new bill, or the stored record it
+            // replaced. With `take` nobody else holds it and the merge drops it after.
+            Bill* source = bill.get();
+            bool take = bill.use_count() == 1;
             if (ParseDate(bill->updateDate) >= storedDate) {
                 ++changedBills;
                 if (!bill->isActive) {
                     storedBills.Remove(id);
                     continue;
                 }
-                if (Bill* present = storedBills.Find(id)) {
-                    // A record the caller still holds keeps its texts.
-                    CopyBillFields(*present, *bill, bill.use_count() == 1);
+                if (Bill* previous = storedBills.Exchange(bill)) {
+                    source = previous;
+                } else if (Bill* present = storedBills.Find(id)) {
+                    // A stored record a screen holds is updated in place; texts move only out of
+                    // a new record nobody else holds.
+                    CopyBillFields(*present, *bill, take);
                 } else {
                     storedBills.Add(bill);
+                    take = false;
                 }
             }
             // Elements merge whatever the bill's date, also into a bill added just above; a
             // record only this document holds and that was not added is dropped after.
-            if (Bill* present = storedBills.Find(id); present && !bill->elements.empty()) {
-                MergeElements(*present, *bill, bill.use_count() == 1, emptied, dropped);
+            if (Bill* present = storedBills.Find(id); present && !source->elements.empty()) {
+                MergeElements(*present, *source, take, emptied, dropped);
             }
         }
     } catch (...) {

@@ -185,11 +185,16 @@ TEST_F(CatalogueMerge, StopsOnBadDatesAndRepeatedKeysKeepingTheBillList) {
     }
 }
 
+// Also when a new record had taken a stored one's place: the stored record comes back.
 TEST_F(CatalogueMerge, ValuesCopiedBeforeAFailureStay) {
     Save stored = Stored();
-    EXPECT_THROW(MergeCatalogue(stored, Doc("200", {B(1, "150", "A2"), B(2, "x", "B2")})),
-                 CatalogueError);
-    EXPECT_EQ(Summary(stored), "100 | 1:A2[10=a0,11=a1] 2:B[20=b0] 3:C![]");
+    const std::weak_ptr<Bill> first = stored.bills[0];
+    // Built first, so that only the document holds its records while it merges.
+    Save document =
+        Doc("200", {WithInfoUv(B(1, "150", "A2", {El(12, "a2")}), "theirs"), B(2, "x", "B2")});
+    EXPECT_THROW(MergeCatalogue(stored, std::move(document)), CatalogueError);
+    EXPECT_EQ(stored.bills[0], first.lock());
+    EXPECT_EQ(Summary(stored), "100 | 1:A2[10=a0,11=a1,12=a2] 2:B[20=b0] 3:C![]");
 }
 
 // Counted, not named: a catalogue of thousands of bills must not flood the log.
@@ -214,41 +219,74 @@ TEST_F(CatalogueMerge, ReadsTheNewDocumentFromText) {
     EXPECT_EQ(Summary(stored), before);
 }
 
-// Texts move out of a new record only when nobody else holds it; one the caller keeps is copied.
-TEST_F(CatalogueMerge, TakesTextsOnlyFromRecordsNobodyElseHolds) {
-    for (const bool callerHolds : {false, true}) {
-        Save stored = Doc("100", {B(7, "100", "old", {El(1, "keep")})});
+std::shared_ptr<platform::Texture> Picture() {
+    return std::make_shared<platform::Texture>();
+}
+
+// Whoever holds the records, the merged bill has the new record's fields but those the stored
+// record keeps. Texts move out of a new record only when nobody else holds it; when nobody holds
+// the stored record either, the new record takes its place instead.
+TEST_F(CatalogueMerge, TakesTheNewFieldsWhoeverHoldsTheRecords) {
+    enum class Holder { Nobody, ScreenHoldsStored, CallerHoldsNew };
+    for (const Holder holder :
+         {Holder::Nobody, Holder::ScreenHoldsStored, Holder::CallerHoldsNew}) {
+        SCOPED_TRACE(static_cast<int>(holder));
+        Save stored =
+            Doc("100", {WithInfoUv(B(7, "100", "old", {El(1, "keep"), El(2, "two")}), "mine")});
+        const std::shared_ptr<platform::Texture> picture = Picture();
+        Bill& old = *stored.bills[0];
+        old.frontTexture = picture;
+        old.backTextureName = "old_back";
+        old.uvTextureName = "old_uv";
+        old.index = 3;
         std::shared_ptr<Bill> incoming = samples::FullBill();
         incoming->isActive = true;
         incoming->elements = {El(1, "new")};
-        const std::weak_ptr<Bill> watched = incoming;
-        const std::shared_ptr<Bill> held = callerHolds ? incoming : nullptr;
+        const std::weak_ptr<Bill> storedRecord = stored.bills[0];
+        const std::weak_ptr<Bill> newRecord = incoming;
+        const std::shared_ptr<Bill> screen =
+            holder == Holder::ScreenHoldsStored ? stored.bills[0] : nullptr;
+        const std::shared_ptr<Bill> caller = holder == Holder::CallerHoldsNew ? incoming : nullptr;
         Save document = Doc("200", {std::move(incoming)});
         MergeCatalogue(stored, std::move(document));
         WaitForReclaim();
 
-        const std::shared_ptr<const Bill> full = samples::FullBill();
+        ASSERT_EQ(stored.bills.size(), 1u);
         const Bill& merged = *stored.bills[0];
-        EXPECT_EQ(merged.nameBill, full->nameBill) << callerHolds;
-        EXPECT_EQ(merged.infoFront, full->infoFront) << callerHolds;
-        EXPECT_EQ(merged.urlImgUv, full->urlImgUv) << callerHolds;
-        EXPECT_EQ(merged.updateDate, full->updateDate) << callerHolds;
-        EXPECT_EQ(Summary(stored), "200 | 7:Billete de 20[1=new]") << callerHolds;
-        if (callerHolds) {
-            EXPECT_EQ(held->nameBill, full->nameBill);
-            EXPECT_EQ(held->infoFront, full->infoFront);
-            EXPECT_EQ(held->infoBack, full->infoBack);
-            EXPECT_EQ(held->updateDate, full->updateDate);
-            ASSERT_EQ(held->elements.size(), 1u);
-            EXPECT_EQ(held->elements[0]->descriptionElement, "new");
+        const std::shared_ptr<const Bill> full = samples::FullBill();
+        EXPECT_EQ(merged.nameBill, full->nameBill);
+        EXPECT_EQ(merged.denomination, full->denomination);
+        EXPECT_EQ(merged.releaseDate, full->releaseDate);
+        EXPECT_EQ(merged.family, full->family);
+        EXPECT_EQ(merged.material, full->material);
+        EXPECT_EQ(merged.urlImgFront, full->urlImgFront);
+        EXPECT_EQ(merged.urlImgBack, full->urlImgBack);
+        EXPECT_EQ(merged.urlImgUv, full->urlImgUv);
+        EXPECT_EQ(merged.width, full->width);
+        EXPECT_EQ(merged.height, full->height);
+        EXPECT_EQ(merged.infoFront, full->infoFront);
+        EXPECT_EQ(merged.infoBack, full->infoBack);
+        EXPECT_EQ(merged.hasRA, full->hasRA);
+        EXPECT_EQ(merged.updateDate, full->updateDate);
+        EXPECT_EQ(merged.isLocal, full->isLocal);
+        EXPECT_EQ(merged.frontTexture, picture);
+        EXPECT_EQ(merged.backTextureName, "old_back");
+        EXPECT_EQ(merged.uvTextureName, "old_uv");
+        EXPECT_EQ(merged.index, 3);
+        EXPECT_EQ(Summary(stored), "200 | 7:Billete de 20/mine[1=new,2=two]");
+
+        const bool replaced = holder == Holder::Nobody;
+        EXPECT_EQ(stored.bills[0], (replaced ? newRecord : storedRecord).lock());
+        if (!caller) {
+            EXPECT_TRUE((replaced ? storedRecord : newRecord).expired()); // freed by the worker
         } else {
-            EXPECT_TRUE(watched.expired()); // freed once the worker is done
+            EXPECT_EQ(caller->nameBill, full->nameBill);
+            EXPECT_EQ(caller->infoFront, full->infoFront);
+            EXPECT_EQ(caller->updateDate, full->updateDate);
+            ASSERT_EQ(caller->elements.size(), 1u);
+            EXPECT_EQ(caller->elements[0]->descriptionElement, "new");
         }
     }
-}
-
-std::shared_ptr<platform::Texture> Picture() {
-    return std::make_shared<platform::Texture>();
 }
 
 // Dropped records are freed off the calling thread, but their pictures are let go of at once,
