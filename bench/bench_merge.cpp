@@ -26,16 +26,29 @@ enum class Dropped {
     HeldByTheCaller,    // still held, so that nothing is freed
 };
 
+// Where the merged catalogues come from: made record by record, or read from their documents
+// as the app gets them.
+enum class Source { Made, Read };
+
+Save Catalogue(Source source, const std::string& date, bool changed) {
+    if (source == Source::Made) {
+        return MakeCatalogue(date, changed);
+    }
+    static const std::string storedText = WriteSave(MakeCatalogue("1605160800000", false));
+    static const std::string newText = WriteSave(MakeCatalogue("1700000000000", true));
+    return ReadSave(changed ? newText : storedText);
+}
+
 // Merges a changed 10,000-bill catalogue into a stored one, the catalogues made and the merged one
 // freed outside the timing (freeing it is the next load's business, not the merge's). The worker
 // is waited for before the next round, so that no round overlaps the one before.
-void TimeMerges(benchmark::State& state, Dropped dropped) {
+void TimeMerges(benchmark::State& state, Dropped dropped, Source source = Source::Made) {
     const platform::LogSink previous =
         platform::SetLogSink([](platform::LogKind, std::string_view) {});
     for (auto _ : state) {
         state.PauseTiming();
-        auto stored = std::make_unique<Save>(MakeCatalogue("1605160800000", false));
-        Save incoming = MakeCatalogue("1700000000000", true);
+        auto stored = std::make_unique<Save>(Catalogue(source, "1605160800000", false));
+        Save incoming = Catalogue(source, "1700000000000", true);
         std::vector<std::shared_ptr<Bill>> held;
         std::vector<std::shared_ptr<Element>> heldElements;
         if (dropped == Dropped::HeldByTheCaller) {
@@ -68,6 +81,12 @@ void BM_MergeCatalogue(benchmark::State& state) {
     TimeMerges(state, Dropped::Reclaimed);
 }
 BENCHMARK(BM_MergeCatalogue)->Unit(benchmark::kMillisecond);
+
+// The same on catalogues read from their documents, as the store and the web service give them.
+void BM_MergeReadCatalogues(benchmark::State& state) {
+    TimeMerges(state, Dropped::Reclaimed, Source::Read);
+}
+BENCHMARK(BM_MergeReadCatalogues)->Unit(benchmark::kMillisecond);
 
 // The call plus the wait until the worker has freed every record the merge dropped: the whole
 // work the merge causes, on either thread.
