@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -206,6 +207,55 @@ private:
     std::vector<std::pair<std::size_t, std::shared_ptr<Bill>>> exchanged; // the stored records
 };
 
+// The merge's reads are misses into two catalogues far larger than the cache, each a record, then
+// its element list, then its elements. Asking for the bills a few places ahead, one level per
+// distance (the level above already there), lets those misses overlap the work on this bill.
+class ReadAhead {
+public:
+    ReadAhead(const std::vector<std::shared_ptr<Bill>>& incoming, StoredBills& stored)
+        : incoming(incoming), stored(stored) {}
+
+    // Before the merge of incoming bill `at`. Always inlined: GCC takes a function that only
+    // prefetches for one without effects, and drops the calls to it.
+    [[gnu::always_inline]] void Before(std::size_t at) {
+        for (const Bill* bill : Pair(at + 3 * distance)) {
+            if (bill) {
+                __builtin_prefetch(bill);
+                __builtin_prefetch(&bill->elements);
+                __builtin_prefetch(&bill->uvTextureName);
+            }
+        }
+        for (const Bill* bill : Pair(at + 2 * distance)) {
+            if (bill && !bill->elements.empty()) {
+                __builtin_prefetch(bill->elements.data());
+                __builtin_prefetch(&bill->elements.back());
+            }
+        }
+        for (const Bill* bill : Pair(at + distance)) {
+            if (bill) {
+                for (const auto& element : bill->elements) {
+                    __builtin_prefetch(element.get());
+                }
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t distance = 4;
+
+    // The new bill at `at` and the stored one of its id; nullptr where there is none.
+    std::array<const Bill*, 2> Pair(std::size_t at) {
+        if (at >= incoming.size() || !incoming[at]) {
+            return {nullptr, nullptr};
+        }
+        const Bill* bill = incoming[at].get();
+        return {bill, stored.Find(bill->idBill)};
+    }
+
+    const std::vector<std::shared_ptr<Bill>>& incoming;
+    StoredBills& stored;
+};
+
 } // namespace
 
 void CheckUniqueKeys(const Save& save) {
@@ -236,8 +286,11 @@ void MergeCatalogue(Save& stored, Save incoming) {
     std::vector<std::size_t> emptied;
     // Counted, not named one by one: a large catalogue would flood the log.
     std::size_t changedBills = 0;
+    ReadAhead readAhead(incoming.bills, storedBills);
     try {
-        for (const std::shared_ptr<Bill>& bill : incoming.bills) {
+        for (std::size_t at = 0; at < incoming.bills.size(); ++at) {
+            readAhead.Before(at);
+            const std::shared_ptr<Bill>& bill = incoming.bills[at];
             const std::int32_t id = bill->idBill;
             // The record holding the new elements: the new bill, or the stored record it
             // replaced. With `take` nobody else holds it and the merge drops it after.
