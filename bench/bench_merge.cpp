@@ -30,7 +30,9 @@ enum class Dropped {
 // as the app gets them.
 enum class Source { Made, Read };
 
-Save Catalogue(Source source, const std::string& date, bool changed) {
+// The stored catalogue, or with `changed` the newer one merged into it.
+Save Catalogue(Source source, bool changed) {
+    const char* date = changed ? "1700000000000" : "1605160800000";
     if (source == Source::Made) {
         return MakeCatalogue(date, changed);
     }
@@ -47,8 +49,8 @@ void TimeMerges(benchmark::State& state, Dropped dropped, Source source = Source
         platform::SetLogSink([](platform::LogKind, std::string_view) {});
     for (auto _ : state) {
         state.PauseTiming();
-        auto stored = std::make_unique<Save>(Catalogue(source, "1605160800000", false));
-        Save incoming = Catalogue(source, "1700000000000", true);
+        auto stored = std::make_unique<Save>(Catalogue(source, false));
+        Save incoming = Catalogue(source, true);
         std::vector<std::shared_ptr<Bill>> held;
         std::vector<std::shared_ptr<Element>> heldElements;
         if (dropped == Dropped::HeldByTheCaller) {

@@ -17,8 +17,9 @@ void CheckMergeable(const Save& stored);
 // Merges `incoming` into `stored` and logs as it goes; saving and reloading are the caller's.
 // The incoming records are taken over: added bills and elements are those very objects. A new
 // bill nobody else holds takes the place of a stored record nobody else holds, with the fields
-// that record keeps; into a stored record somebody holds, its texts move. Records the merge drops
-// are freed on a worker thread (ReclaimLater), their pictures here.
+// that record keeps; otherwise its fields go into the stored record, its texts moved when nobody
+// else holds it. Records the merge drops are freed on a worker thread (ReclaimLater), their
+// pictures here.
 // Throws CatalogueError on a bad date or a repeated key; `stored.bills` then keeps its list,
 // though values already copied into stored records stay.
 void MergeCatalogue(Save& stored, Save incoming);

@@ -239,6 +239,7 @@ TEST_F(CatalogueMerge, TakesTheNewFieldsWhoeverHoldsTheRecords) {
         old.backTextureName = "old_back";
         old.uvTextureName = "old_uv";
         old.index = 3;
+        old.isActive = false;
         std::shared_ptr<Bill> incoming = samples::FullBill();
         incoming->isActive = true;
         incoming->elements = {El(1, "new")};
@@ -273,7 +274,7 @@ TEST_F(CatalogueMerge, TakesTheNewFieldsWhoeverHoldsTheRecords) {
         EXPECT_EQ(merged.backTextureName, "old_back");
         EXPECT_EQ(merged.uvTextureName, "old_uv");
         EXPECT_EQ(merged.index, 3);
-        EXPECT_EQ(Summary(stored), "200 | 7:Billete de 20/mine[1=new,2=two]");
+        EXPECT_EQ(Summary(stored), "200 | 7:Billete de 20!/mine[1=new,2=two]");
 
         const bool replaced = holder == Holder::Nobody;
         EXPECT_EQ(stored.bills[0], (replaced ? newRecord : storedRecord).lock());
